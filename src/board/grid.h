@@ -1,0 +1,11 @@
+#pragma once
+// Grid drawing and the square anchors.
+
+#include "driver/game.h"
+
+namespace vizer {
+
+void draw_grid(Game& game);
+void locate_square(Game& game);
+
+}  // namespace vizer

@@ -1,0 +1,10 @@
+#pragma once
+// The square numbers in the corners of the squares.
+
+#include "driver/game.h"
+
+namespace vizer {
+
+void draw_numbers(Game& game);
+
+}  // namespace vizer

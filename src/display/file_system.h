@@ -1,0 +1,36 @@
+#pragma once
+// The file system as the game sees it: plain file names opened for reading or
+// for writing. Implementations throw Failure with the failure number of the
+// condition they meet (53 missing file, 76 missing directory, 70/75 refused
+// access, 64 bad name, 61 disk full, 57 device error).
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace vizer {
+
+class InputFile {
+ public:
+  virtual ~InputFile() = default;
+  // The next byte, or -1 at the end of the file.
+  virtual int read_byte() = 0;
+};
+
+class OutputFile {
+ public:
+  virtual ~OutputFile() = default;
+  virtual void write(std::string_view bytes) = 0;
+  // Makes everything written durable under the file's name. A file destroyed
+  // without commit leaves whatever stood under that name before untouched.
+  virtual void commit() = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual std::unique_ptr<InputFile> open_input(std::string_view name) = 0;
+  virtual std::unique_ptr<OutputFile> open_output(std::string_view name) = 0;
+};
+
+}  // namespace vizer

@@ -1,0 +1,229 @@
+#pragma once
+// Screen: the one display, keyboard and file service of the game. It holds the
+// 640 x 480 pixel plane of colour numbers (with its 80 x 30 text cells) and the
+// 80 x 25 text mode, maps logical points through the viewport and window,
+// keeps the pen and the colours, runs turtle strings, reads the keyboard,
+// reads and writes numbered file slots, and reports failures by number.
+//
+// Every public operation is an entry point: if it fails, it stops where it
+// failed and reports the failure (to the trap, or by ending the program), then
+// returns normally. Internal helpers throw Failure and must not call other
+// public operations, so that a failure is reported once, by the entry point.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/failure.h"
+#include "display/file_system.h"
+#include "display/keyboard_device.h"
+
+namespace vizer {
+
+enum class Mode { graphics, text };
+enum class FileMode { reading, writing };
+
+// A logical point: pixels from the viewport's corner without a window, window
+// units with one.
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+// A variable that a turtle string can name after "=" (see draw_turtle).
+struct TurtleVariable {
+  std::string_view name;
+  const std::int16_t* value;
+};
+
+struct TextCell {
+  std::uint8_t character = ' ';
+  std::uint8_t attribute = 7;
+};
+
+class Screen {
+ public:
+  static constexpr int width = 640;
+  static constexpr int height = 480;
+  static constexpr int columns = 80;
+  static constexpr int graphics_rows = 30;
+  static constexpr int text_rows = 25;
+  static constexpr int cell_width = 8;
+  static constexpr int cell_height = 16;
+  // The flood fill's work list never grows beyond this many spans; a fill
+  // that would need more stops with failure 7.
+  static constexpr std::size_t fill_work_limit = 1 << 16;
+
+  Screen(KeyboardDevice& keyboard, FileSystem& files);
+
+  // --- Modes, viewport, window -------------------------------------------
+  void set_mode(Mode mode);
+  void set_viewport(int x1, int y1, int x2, int y2, std::optional<int> fill = {},
+                    std::optional<int> border = {});
+  void reset_viewport();
+  void set_window(double wx1, double wy1, double wx2, double wy2);
+  void reset_window();
+  void clear_viewport();
+  void clear_screen();
+
+  // --- Drawing (logical points; a missing colour means the foreground) -----
+  void plot(Point p, std::optional<int> colour = {});
+  void draw_line(Point from, Point to, std::optional<int> colour = {});
+  void draw_line_from_pen(Point to, std::optional<int> colour = {});
+  void draw_box(Point from, Point to, std::optional<int> colour = {});
+  void fill_box(Point from, Point to, std::optional<int> colour = {});
+  // A missing border means the paint colour.
+  void flood_fill(Point p, std::optional<int> paint = {}, std::optional<int> border = {});
+  void flood_fill_at_pen(std::optional<int> paint = {}, std::optional<int> border = {});
+
+  // Runs a turtle string from the pen. A number may be written "=name;" to
+  // take the value of the variable of that name from `variables` when the
+  // command runs.
+  void draw_turtle(std::string_view commands, std::span<const TurtleVariable> variables = {});
+
+  // --- Text ---------------------------------------------------------------
+  void locate(int row, int column);
+  void set_text_colour(int foreground, std::optional<int> background = {});
+  void print_text(std::string_view text, bool line_end);
+  void print_number2(int n);
+
+  // --- Keyboard and lock flags ----------------------------------------------
+  std::string poll_key();
+  std::string wait_key();
+  std::uint8_t lock_flags();
+  void write_lock_flags(std::uint8_t flags);
+
+  // --- Files ------------------------------------------------------------------
+  void open_file(int slot, std::string_view name, FileMode mode);
+  // On failure the caller's line or value keeps what it held.
+  void read_line(int slot, std::string& line);
+  void read_integer(int slot, std::int16_t& value);
+  void write_line(int slot, std::string_view text);
+  void write_integer(int slot, int value);
+  void close_file(int slot);
+
+  // --- Failures and the end ---------------------------------------------------
+  void set_failure_trap(std::function<void(int)> trap);
+  [[noreturn]] void end_program();
+
+  // --- Read access for the front-end, the replay tool and tests ---------------
+  Mode mode() const { return mode_; }
+  // 640 x 480 colour numbers, row by row (graphics mode).
+  std::span<const std::uint8_t> pixels() const { return pixels_; }
+  std::uint8_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width + x)]; }
+  // 80 x 25 cells, row by row (text mode).
+  std::span<const TextCell> text_cells() const { return cells_; }
+  const TextCell& text_cell(int row, int column) const {
+    return cells_[static_cast<std::size_t>((row - 1) * columns + (column - 1))];
+  }
+  int pen_x() const { return pen_.x; }
+  int pen_y() const { return pen_.y; }
+  int drawing_colour() const { return drawing_colour_; }
+  int foreground_colour() const { return foreground_; }
+  int text_colour() const { return text_colour_; }
+  std::uint8_t text_attribute() const { return attribute_; }
+  int cursor_row() const { return cursor_row_; }
+  int cursor_column() const { return cursor_column_; }
+  // Grows whenever the picture may have changed, so a front-end can present
+  // only new frames.
+  std::uint64_t frame_version() const { return frame_version_; }
+  // The keyboard buffer and shift-state byte, for the keyboard's owner.
+  KeyboardBuffer& keyboard_buffer() { return keyboard_buffer_; }
+
+ private:
+  struct Viewport {
+    int x1 = 0, y1 = 0, x2 = width - 1, y2 = height - 1;
+    bool set = false;
+  };
+  struct Window {
+    bool active = false;
+    double wx1 = 0, wy1 = 0, wx2 = 0, wy2 = 0;
+    double scale_x = 1, scale_y = 1;  // extent / bound difference
+  };
+  struct Pen {
+    std::int16_t x = 320, y = 240;
+    std::uint8_t fraction_x = 128, fraction_y = 128;
+    float logical_x = 0, logical_y = 0;
+  };
+  struct Turtle {
+    std::optional<int> scale;       // 1..255
+    std::optional<int> turn_angle;  // degrees 0..360
+    float cos_t = 1, minus_sin_t = 0, sin_t = 0;
+  };
+  struct FileSlot {
+    enum class State { closed, reading, writing } state = State::closed;
+    std::unique_ptr<InputFile> input;
+    std::unique_ptr<OutputFile> output;
+    int lookahead = -2;  // -2: none read ahead yet
+  };
+
+  template <class Body>
+  void guarded(Body&& body) {
+    try {
+      body();
+    } catch (const Failure& f) {
+      report_failure(f.number);
+    }
+  }
+  void report_failure(int number);
+
+  // Shared internals (throw Failure; never report).
+  void require_graphics() const;
+  static int clamp_colour(int colour);
+  int colour_or_foreground(std::optional<int> colour) const;
+  struct Pixel {
+    int x, y;
+  };
+  Pixel map_point(Point p) const;
+  void move_pen_to(Point p, Pixel pixel);
+  Point logical_pen() const;
+  bool inside_viewport(int x, int y) const;
+  void set_pixel_clipped(int x, int y, int colour);
+  // Straight line between two screen pixels, both ends included, clipped to
+  // the viewport; does not touch the drawing colour or the pen.
+  void line_pixels(int x0, int y0, int x1, int y1, int colour);
+  // The span fill from a screen pixel; does not touch the pen.
+  void fill_from_pixel(int x, int y, int paint, int border);
+  void reset_turtle();
+  void move_pen_to_viewport_centre();
+  void refit_window();
+  void put_character(std::uint8_t character);
+  void next_text_line();
+  int last_text_row() const;
+  void run_turtle(std::string_view commands, std::span<const TurtleVariable> variables);
+  FileSlot& slot_for(int slot);
+  int read_file_byte(FileSlot& slot);
+  int peek_file_byte(FileSlot& slot);
+  void touch() { ++frame_version_; }
+
+  KeyboardDevice& keyboard_;
+  FileSystem& files_;
+
+  Mode mode_ = Mode::graphics;
+  std::vector<std::uint8_t> pixels_;
+  std::array<TextCell, columns * text_rows> cells_{};
+  Viewport viewport_;
+  Window window_;
+  Pen pen_;
+  Turtle turtle_;
+  int foreground_ = 15;
+  int drawing_colour_ = 15;
+  int text_colour_ = 15;
+  std::uint8_t attribute_ = 7;
+  int cursor_row_ = 1;
+  int cursor_column_ = 1;
+  std::uint64_t frame_version_ = 0;
+
+  KeyboardBuffer keyboard_buffer_;
+  std::array<FileSlot, 256> slots_{};  // 1..255 used
+  std::function<void(int)> trap_;
+};
+
+}  // namespace vizer

@@ -1,0 +1,10 @@
+#pragma once
+// The solution table shown in the message panel until a key.
+
+#include "driver/game.h"
+
+namespace vizer {
+
+void show_solution(Game& game);
+
+}  // namespace vizer

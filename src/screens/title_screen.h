@@ -1,0 +1,10 @@
+#pragma once
+// The title screen shown before the board.
+
+#include "driver/game.h"
+
+namespace vizer {
+
+void show_title_screen(Game& game);
+
+}  // namespace vizer
