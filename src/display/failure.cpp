@@ -6,8 +6,9 @@
 namespace vizer {
 
 std::string_view failure_message(int number) {
-  static constexpr std::array<std::pair<int, std::string_view>, 12> messages{{
+  static constexpr std::array<std::pair<int, std::string_view>, 13> messages{{
       {failure::illegal_function_call, "Illegal function call"},
+      {failure::overflow, "Overflow"},
       {failure::out_of_memory, "Out of memory"},
       {failure::bad_file_name_or_number, "Bad file name or number"},
       {failure::file_not_found, "File not found"},

@@ -12,6 +12,7 @@ namespace vizer {
 
 namespace failure {
 inline constexpr int illegal_function_call = 5;
+inline constexpr int overflow = 6;
 inline constexpr int out_of_memory = 7;
 inline constexpr int bad_file_name_or_number = 52;
 inline constexpr int file_not_found = 53;

@@ -104,6 +104,9 @@ class Screen {
   void open_file(int slot, std::string_view name, FileMode mode);
   // On failure the caller's line or value keeps what it held.
   void read_line(int slot, std::string& line);
+  // As read_line, but keeps at most keep_at_most bytes of the line; the rest
+  // of the line is read and dropped, so a huge line costs no memory.
+  void read_line(int slot, std::string& line, std::size_t keep_at_most);
   void read_integer(int slot, std::int16_t& value);
   void write_line(int slot, std::string_view text);
   void write_integer(int slot, int value);
@@ -111,7 +114,9 @@ class Screen {
 
   // --- Failures and the end ---------------------------------------------------
   void set_failure_trap(std::function<void(int)> trap);
-  [[noreturn]] void end_program();
+  // Ends the program with exit status 0; a non-zero status and a message say
+  // that something the player should know about went wrong.
+  [[noreturn]] void end_program(int status = 0, std::string message = {});
 
   // --- Read access for the front-end, the replay tool and tests ---------------
   Mode mode() const { return mode_; }
