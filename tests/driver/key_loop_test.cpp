@@ -1,0 +1,100 @@
+#include "driver/key_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/test_game.h"
+
+namespace vizer {
+namespace {
+
+using testing::TestGame;
+
+std::string extended(int scan_code) { return std::string{'\0', static_cast<char>(scan_code)}; }
+
+TEST(UpperCaseKey, ReachesBothCharactersOfAKey) {
+  EXPECT_EQ(upper_case_key("e"), "E");
+  EXPECT_EQ(upper_case_key("Z"), "Z");
+  EXPECT_EQ(upper_case_key("["), "[");
+  EXPECT_EQ(upper_case_key(extended('h')), extended('H'));  // Alt+F1 becomes Up
+  EXPECT_EQ(upper_case_key(std::string(1, '\xe1')), std::string(1, '\xe1'));
+}
+
+struct MoveCase {
+  const char* name;
+  std::string key;
+  int square_after;  // from square 1
+};
+
+class ArrowKeys : public ::testing::TestWithParam<MoveCase> {};
+
+// Square 1 (row 1, column 3) moves Up to 118, Down to 10, Right to 2 and Left
+// to 8; Alt+F1, F9, F6 and F4 upper-case into the arrows' codes.
+TEST_P(ArrowKeys, MoveTheCursorFromSquareOne) {
+  TestGame t;
+  t.keyboard.type(" ");
+  t.keyboard.press(GetParam().key);
+  t.play();
+  EXPECT_EQ(t.state().current_square, GetParam().square_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dispatch, ArrowKeys,
+    ::testing::Values(MoveCase{"Up", extended(72), 118}, MoveCase{"Down", extended(80), 10},
+                      MoveCase{"Right", extended(77), 2}, MoveCase{"Left", extended(75), 8},
+                      MoveCase{"AltF1", extended(104), 118}, MoveCase{"AltF9", extended(112), 10},
+                      MoveCase{"AltF6", extended(109), 2}, MoveCase{"AltF4", extended(107), 8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeyLoop, KeysOutsideTheTableChangeNothing) {
+  TestGame t;
+  std::vector<std::uint8_t> before;
+  PlayState state_before;
+  t.keyboard.type(" ");
+  t.keyboard.then_check([&] {
+    before.assign(t.screen().pixels().begin(), t.screen().pixels().end());
+    state_before = t.state();
+  });
+  for (const std::string& key :
+       {std::string("1"), std::string("\r"), std::string("\t"), std::string("\b"), std::string("!"),
+        std::string("{"), std::string(1, '\xff'), extended(59), extended(71), extended(83),
+        extended(68)}) {
+    t.keyboard.press(key);
+  }
+  t.play();
+  ASSERT_FALSE(before.empty());
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), t.screen().pixels().begin()));
+  EXPECT_EQ(t.state().current_square, state_before.current_square);
+  EXPECT_EQ(t.state().entries, state_before.entries);
+  EXPECT_EQ(t.state().across_index, state_before.across_index);
+  EXPECT_EQ(t.state().down_index, state_before.down_index);
+  EXPECT_EQ(t.state().across_active, state_before.across_active);
+}
+
+TEST(KeyLoop, LowerCaseLettersAreEnteredAsCapitals) {
+  TestGame t;
+  t.play_keys("q");
+  EXPECT_EQ(t.state().entries[1], "Q");
+}
+
+TEST(KeyLoop, EscEndsPlayAndLeadsToTheSavePrompt) {
+  TestGame t;
+  t.play_keys("\x1b");
+  // The save prompt waits for Y or N with wait_key.
+  ASSERT_FALSE(t.keyboard.waits.empty());
+  EXPECT_EQ(t.keyboard.waits.back(), KeyboardDevice::Wait::key);
+}
+
+TEST(KeyLoop, BracketsAreTheSameKeyAndSwapTheDirection) {
+  for (const char* key : {"[", "]"}) {
+    TestGame t;
+    t.play_keys(key);
+    EXPECT_EQ(t.state().across_active, 0) << key;
+    EXPECT_EQ(t.state().down_active, 1) << key;
+  }
+}
+
+}  // namespace
+}  // namespace vizer
