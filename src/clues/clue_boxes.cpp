@@ -1,13 +1,119 @@
 #include "clues/clue_boxes.h"
 
-namespace vizer {
+#include <string_view>
 
-void across_number_of(Game& game) { (void)game; }
-void down_number_of(Game& game) { (void)game; }
-void show_clues_across_active(Game& game) { (void)game; }
-void show_clues_down_active(Game& game) { (void)game; }
-void next_clue(Game& game) { (void)game; }
-void previous_clue(Game& game) { (void)game; }
-void toggle_direction(Game& game) { (void)game; }
+#include "puzzle/clue_numbers.h"
+#include "puzzle/clue_texts.h"
+
+namespace vizer {
+namespace {
+
+constexpr int across_row = 24;
+constexpr int down_row = 28;
+constexpr int number_column = 4;
+constexpr int text_column = 8;
+constexpr std::string_view blank_number = "  ";
+constexpr std::string_view blank_text = "                                ";  // 32 columns
+constexpr int inactive_colour = 8;
+constexpr int active_colour = 14;
+static_assert(blank_text.size() == 32);
+
+// Blanks the number and the whole text field first, so that a short clue
+// leaves nothing of a longer one before it.
+void blank_box(Screen& screen, int row) {
+  screen.locate(row, number_column);
+  screen.print_text(blank_number, false);
+  screen.locate(row, text_column);
+  screen.print_text(blank_text, false);
+}
+
+void write_box(Screen& screen, int row, int number, std::string_view text) {
+  screen.locate(row, number_column);
+  screen.print_number2(number);
+  screen.locate(row, text_column);
+  screen.print_text(text, false);
+}
+
+void write_across(Game& game) {
+  write_box(game.screen, across_row, game.state.across_number,
+            across_clues()[static_cast<std::size_t>(game.state.across_index)]);
+}
+
+void write_down(Game& game) {
+  write_box(game.screen, down_row, game.state.down_number,
+            down_clues()[static_cast<std::size_t>(game.state.down_index)]);
+}
+
+std::int16_t wrapped(int index) {
+  if (index > clues_per_direction) return 1;
+  if (index < 1) return clues_per_direction;
+  return static_cast<std::int16_t>(index);
+}
+
+// Steps the active list by `step` (+1 or -1), wrapping at both ends.
+void step_clue(Game& game, int step) {
+  PlayState& state = game.state;
+  if (state.across_active == 1 && state.down_active == 0) {
+    state.across_index = wrapped(state.across_index + step);
+    across_number_of(game);
+    show_clues_across_active(game);
+  } else if (state.across_active == 0 && state.down_active == 1) {
+    state.down_index = wrapped(state.down_index + step);
+    down_number_of(game);
+    show_clues_down_active(game);
+  }
+}
+
+}  // namespace
+
+void across_number_of(Game& game) {
+  game.state.across_number = across_clue_numbers[static_cast<std::size_t>(game.state.across_index)];
+}
+
+void down_number_of(Game& game) {
+  game.state.down_number = down_clue_numbers[static_cast<std::size_t>(game.state.down_index)];
+}
+
+// The inactive box is written first, in dark grey, then the active one in
+// yellow, which leaves the text colour at yellow for play.
+void show_clues_across_active(Game& game) {
+  Screen& screen = game.screen;
+  blank_box(screen, down_row);
+  screen.set_text_colour(inactive_colour);
+  write_down(game);
+  screen.set_text_colour(active_colour);
+  blank_box(screen, across_row);
+  write_across(game);
+}
+
+void show_clues_down_active(Game& game) {
+  Screen& screen = game.screen;
+  blank_box(screen, across_row);
+  screen.set_text_colour(inactive_colour);
+  write_across(game);
+  screen.set_text_colour(active_colour);
+  blank_box(screen, down_row);
+  write_down(game);
+}
+
+void next_clue(Game& game) {
+  step_clue(game, +1);
+}
+
+void previous_clue(Game& game) {
+  step_clue(game, -1);
+}
+
+void toggle_direction(Game& game) {
+  PlayState& state = game.state;
+  if (state.across_active == 1 && state.down_active == 0) {
+    across_number_of(game);
+    show_clues_across_active(game);
+  } else if (state.down_active == 1 && state.across_active == 0) {
+    down_number_of(game);
+    show_clues_down_active(game);
+  }
+  game.screen.set_text_colour(active_colour);
+}
 
 }  // namespace vizer
