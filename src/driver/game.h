@@ -3,6 +3,9 @@
 // routine of the game. A test builds a fresh one with its own keyboard and
 // file system.
 
+#include <string>
+#include <vector>
+
 #include "display/screen.h"
 #include "driver/play_state.h"
 
@@ -13,6 +16,10 @@ struct Game {
 
   Screen screen;
   PlayState state;
+  // One-line notes that the player should see although the game itself shows
+  // nothing, such as a progress file that cannot be read; the front-end and
+  // the replay tool print them on standard error.
+  std::vector<std::string> warnings;
 };
 
 }  // namespace vizer
