@@ -1,12 +1,56 @@
 #include "board/cursor.h"
 
-namespace vizer {
+#include "board/grid.h"
+#include "board/move_tables.h"
 
-void draw_cursor(Game& game) { (void)game; }
-void erase_cursor(Game& game) { (void)game; }
-void move_up(Game& game) { (void)game; }
-void move_down(Game& game) { (void)game; }
-void move_right(Game& game) { (void)game; }
-void move_left(Game& game) { (void)game; }
+namespace vizer {
+namespace {
+
+constexpr int cursor_colour = 4;
+constexpr int background = 7;
+constexpr int bar_length = 12;  // units right of the anchor; 13 pixels with both ends
+
+// Two bars under the letter: at the anchor's row and the row below. Each bar
+// starts with a background plot of its left end, which the line then covers.
+void draw_bars(Game& game, int colour) {
+  Screen& screen = game.screen;
+  const double x = game.state.anchor_x;
+  for (int offset = 0; offset <= 1; ++offset) {
+    const double y = game.state.anchor_y + offset;
+    screen.plot({x, y}, background);
+    screen.draw_line_from_pen({x + bar_length, y}, colour);
+  }
+}
+
+void move_by(Game& game, const MoveTable& table) {
+  std::int16_t& square = game.state.current_square;
+  // A square from outside the grid (only a damaged progress file could give
+  // one) stays put rather than index past the table.
+  if (square >= 1 && square <= square_count) square = table[static_cast<std::size_t>(square)];
+  locate_square(game);
+  draw_cursor(game);
+}
+
+}  // namespace
+
+void draw_cursor(Game& game) {
+  draw_bars(game, cursor_colour);
+}
+void erase_cursor(Game& game) {
+  draw_bars(game, background);
+}
+
+void move_up(Game& game) {
+  move_by(game, move_up_table);
+}
+void move_down(Game& game) {
+  move_by(game, move_down_table);
+}
+void move_right(Game& game) {
+  move_by(game, move_right_table);
+}
+void move_left(Game& game) {
+  move_by(game, move_left_table);
+}
 
 }  // namespace vizer
