@@ -1,9 +1,193 @@
 #include "driver/quit_sequence.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "driver/key_loop.h"
+#include "progress/progress_file.h"
+#include "puzzle/publisher_texts.h"
+#include "screens/message_panel.h"
+
 namespace vizer {
 
-void quit_sequence(Game& game) { (void)game; }
-void restore_lock_keys(Game& game) { (void)game; }
-void draw_end_screen(Game& game) { (void)game; }
+namespace {
+
+// --- The save prompt -----------------------------------------------------------
+
+constexpr int prompt_column = 54;
+constexpr int first_prompt_row = 11;
+constexpr int prompt_colour = 14;
+
+constexpr std::array<std::string_view, 6> save_prompt_lines = {
+    "         ", " Want To ", "  Save?  ", "         ", "   Y/N   ", "         ",
+};
+
+void print_save_prompt(Screen& screen) {
+  for (std::size_t i = 0; i < save_prompt_lines.size(); ++i) {
+    if (i == 1) screen.set_text_colour(prompt_colour);
+    screen.locate(first_prompt_row + static_cast<int>(i), prompt_column);
+    screen.print_text(save_prompt_lines[i], true);
+  }
+}
+
+// Y or N, in either case; every other key, Esc included, is ignored.
+bool wait_for_yes_or_no(Screen& screen) {
+  for (;;) {
+    const std::string key = upper_case_key(screen.wait_key());
+    if (key == "Y") return true;
+    if (key == "N") return false;
+  }
+}
+
+// --- The end screen ------------------------------------------------------------
+
+constexpr char shade = '\xb2';
+constexpr char double_horizontal = '\xcd';
+constexpr char double_vertical = '\xba';
+constexpr char top_left = '\xc9';
+constexpr char top_right = '\xbb';
+constexpr char bottom_left = '\xc8';
+constexpr char bottom_right = '\xbc';
+
+constexpr int shaded_rows = 24;
+constexpr int box_top = 3;
+constexpr int box_bottom = 12;
+constexpr int box_column = 21;
+constexpr int box_inner_width = 38;
+constexpr int band_column = 25;
+constexpr std::size_t band_width = 34;
+constexpr int comments_row = 14;
+constexpr int comments_column = 17;
+constexpr int failure_row = 25;
+
+constexpr std::string_view comments_line = "            Your Comments Are Welcome              ";
+static_assert(comments_line.size() == 51);
+
+// A box row: a red margin, the left edge, the inside, the right edge, a margin.
+std::string box_row(char left, char inside, char right) {
+  return std::string(" ") + left + std::string(box_inner_width, inside) + right + ' ';
+}
+
+std::string centred(std::string_view text, std::size_t width) {
+  const std::size_t left = (width - text.size()) / 2;
+  std::string line(left, ' ');
+  line += text;
+  line.resize(width, ' ');
+  return line;
+}
+
+std::string filled(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+constexpr std::string_view crossword_line = "      The QUORVELLE Crossword     ";
+constexpr std::string_view weekly_line = "       Published Every Monday     ";
+constexpr std::string_view by_line = "                by                ";
+constexpr std::string_view mail_label = "   e-Mail: ";
+static_assert(crossword_line.size() == band_width && weekly_line.size() == band_width &&
+              by_line.size() == band_width);
+static_assert(publisher::name.size() <= band_width &&
+              publisher::street_and_town.size() <= band_width &&
+              publisher::postal_code.size() <= band_width &&
+              publisher::country.size() <= band_width &&
+              mail_label.size() + publisher::mail_address.size() <= band_width);
+
+// The publisher's notice, one line of the band per row from row 4.
+std::array<std::string, 8> notice_lines() {
+  return {
+      std::string(crossword_line),
+      std::string(weekly_line),
+      std::string(by_line),
+      centred(publisher::name, band_width),
+      centred(publisher::street_and_town, band_width),
+      centred(publisher::postal_code, band_width),
+      centred(publisher::country, band_width),
+      filled(std::string(mail_label) + std::string(publisher::mail_address), band_width),
+  };
+}
+
+// Row 25, which the end screen leaves blank, says that the progress is lost.
+void show_save_failure(Screen& screen, const std::string& message) {
+  screen.set_text_colour(14, 0);
+  screen.locate(failure_row, 1);
+  screen.print_text(message, false);
+  // Where the end screen leaves the cursor for the operating system's prompt.
+  screen.locate(comments_row + 1, 1);
+}
+
+std::string save_failure_message(int failure) {
+  return "Your progress was NOT saved to " + std::string(progress_file_name) + ": " +
+         std::string(failure_message(failure));
+}
+
+}  // namespace
+
+void quit_sequence(Game& game) {
+  Screen& screen = game.screen;
+  clear_message_panel(game);
+  print_save_prompt(screen);
+
+  int save_failure = 0;
+  if (wait_for_yes_or_no(screen)) {
+    save_progress(game);
+    save_failure = game.state.last_error;
+  }
+  restore_lock_keys(game);
+  draw_end_screen(game);
+
+  if (save_failure != 0) {
+    // A failed save is not kept quiet: the player would otherwise believe
+    // the work was kept.
+    const std::string message = save_failure_message(save_failure);
+    show_save_failure(screen, message);
+    screen.end_program(1, message);
+  }
+  screen.end_program();
+}
+
+void restore_lock_keys(Game& game) {
+  // Flips rather than restores: the player may have switched Num Lock during play.
+  if (game.state.num_lock_changed == 1) {
+    const std::uint8_t flags = game.screen.lock_flags();
+    game.screen.write_lock_flags(static_cast<std::uint8_t>(flags ^ lock_bit::num_lock));
+  }
+}
+
+void draw_end_screen(Game& game) {
+  Screen& screen = game.screen;
+  screen.set_mode(Mode::text);
+
+  screen.set_text_colour(2, 4);
+  const std::string shade_row(Screen::columns, shade);
+  for (int row = 1; row <= shaded_rows; ++row) {
+    screen.locate(row, 1);
+    screen.print_text(shade_row, false);
+  }
+
+  screen.set_text_colour(7, 4);
+  for (int row = box_top; row <= box_bottom; ++row) {
+    screen.locate(row, box_column);
+    if (row == box_top) {
+      screen.print_text(box_row(top_left, double_horizontal, top_right), true);
+    } else if (row == box_bottom) {
+      screen.print_text(box_row(bottom_left, double_horizontal, bottom_right), true);
+    } else {
+      screen.print_text(box_row(double_vertical, ' ', double_vertical), true);
+    }
+  }
+
+  screen.set_text_colour(12, 9);
+  int row = box_top + 1;
+  for (const std::string& line : notice_lines()) {
+    screen.locate(row++, band_column);
+    screen.print_text(line, true);
+  }
+
+  screen.set_text_colour(15, 9);
+  screen.locate(comments_row, comments_column);
+  screen.print_text(comments_line, true);
+}
 
 }  // namespace vizer

@@ -1,7 +1,111 @@
 #include "screens/title_screen.h"
 
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "puzzle/publisher_texts.h"
+
 namespace vizer {
 
-void show_title_screen(Game& game) { (void)game; }
+namespace {
+
+// The blue band between two white outlines with diagonal corners; the first
+// string draws the outer outline clockwise from (8,0), the second moves in and
+// draws the inner one.
+constexpr std::string_view outer_frame = "c15 r623 f8 d443 g8 l623 h8 u443 e8";
+constexpr std::string_view inner_frame = "bd12 br8 r608 f4 d427 g4 l608 h4 u427 e4";
+// From (16,4) to (20,4), between the outlines; colour 3 is never drawn in.
+constexpr std::string_view into_band = "br4 c3";
+constexpr int band_colour = 1;
+constexpr int frame_colour = 15;
+
+// The VIZER lettering. The V is drawn at scale 20 from the left end of its
+// base; I, Z, E and R at scale 12, each from the start point of the one
+// before it moved `step` pixels to the right.
+constexpr std::string_view big_v = "c4 ta0r2e11u13l4d11g8h8u11l4d13f11 be2 p4,4 bg2br19";
+
+struct TitleLetter {
+  int step;
+  std::string_view commands;
+};
+
+constexpr int first_letter_x = 170;
+constexpr int letters_y = 152;
+constexpr std::array<TitleLetter, 4> small_letters = {{
+    {0, "c4 br12 u4l4u16r4u4l12d4r4d16l4d4r12 bh2 p4,4"},
+    {58, "c4 br24 u4l17e16r1u4l24d4r17g16l1d4r24 bh2 p4,4"},
+    {94, "c4 br22 u4l18u6r14u4l14u6r18u4l22d24r22 bh2 p4,4"},
+    {88, "c4 br4 u10r4f10r4u2h8r4e4u6h4l18d24r4 bu14 r12e2u2h2l12d6 bg2 p4,4"},
+}};
+
+struct TitleText {
+  int row;
+  int column;
+  std::string_view text;
+};
+
+constexpr int centred_column(std::string_view text) {
+  return (Screen::columns - static_cast<int>(text.size())) / 2 + 1;
+}
+
+constexpr std::array<TitleText, 2> issue_texts = {{
+    {3, 5, "VOL I - 5"},
+    {3, 60, "   March 13, 1995"},
+}};
+
+constexpr std::array<TitleText, 6> notice_texts = {{
+    {14, 36, "QUORVELLE Crossword"},
+    {15, 29, publisher::title_notice},
+    {18, centred_column(publisher::freeware_line), publisher::freeware_line},
+    {19, centred_column(publisher::sharing_line), publisher::sharing_line},
+    {21, 7, publisher::reproduction_notice},
+    {27, 50, "Press Any Key..."},
+}};
+
+void print_texts(Screen& screen, std::span<const TitleText> texts) {
+  for (const TitleText& t : texts) {
+    screen.locate(t.row, t.column);
+    screen.print_text(t.text, true);
+  }
+}
+
+void draw_frame(Screen& screen) {
+  screen.set_viewport(0, 0, Screen::width - 1, Screen::height - 1);
+  screen.plot({8, 0}, 0);
+  screen.draw_turtle(outer_frame);
+  screen.draw_turtle(inner_frame);
+  screen.plot({16, 4}, band_colour);
+  screen.draw_turtle(into_band);
+  screen.flood_fill_at_pen(band_colour, frame_colour);
+}
+
+void draw_lettering(Screen& screen) {
+  screen.plot({95, 200});
+  screen.draw_turtle("s20");
+  screen.draw_turtle(big_v);
+  screen.draw_turtle("s12");
+  int x = first_letter_x;
+  for (const TitleLetter& letter : small_letters) {
+    x += letter.step;
+    screen.plot({static_cast<double>(x), letters_y}, 0);
+    screen.draw_turtle(letter.commands);
+  }
+}
+
+}  // namespace
+
+void show_title_screen(Game& game) {
+  Screen& screen = game.screen;
+  draw_frame(screen);
+  // Everything inside the frame is placed relative to (30,40).
+  screen.set_viewport(30, 40, 622, 399);
+  screen.clear_viewport();
+  draw_lettering(screen);
+  print_texts(screen, issue_texts);
+  screen.draw_box({170, 156}, {476, 200}, frame_colour);
+  print_texts(screen, notice_texts);
+  screen.wait_key();
+}
 
 }  // namespace vizer
