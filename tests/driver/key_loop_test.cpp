@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"Right", extended(77), 2}, MoveCase{"Left", extended(75), 8},
                       MoveCase{"AltF1", extended(104), 118}, MoveCase{"AltF9", extended(112), 10},
                       MoveCase{"AltF6", extended(109), 2}, MoveCase{"AltF4", extended(107), 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(KeyLoop, KeysOutsideTheTableChangeNothing) {
   TestGame t;
