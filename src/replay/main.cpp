@@ -1,1 +1,38 @@
-int main() { return 0; }
+// vizer-replay: plays the game headless from a script of keys and saves what
+// the screen shows; see README.md for the script language.
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "replay/replay.h"
+#include "replay/replay_options.h"
+
+#if __has_include("replay/dump_puzzle.h")
+#include "replay/dump_puzzle.h"
+#define VIZER_HAVE_DUMP_PUZZLE 1
+#endif
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const auto parsed = vizer::parse_replay_options(args);
+  if (const auto* error = std::get_if<vizer::UsageError>(&parsed)) {
+    std::cerr << "vizer-replay: " << error->message << "\n" << vizer::replay_usage << "\n";
+    return vizer::replay_status::bad_script;
+  }
+  const auto& options = std::get<vizer::ReplayOptions>(parsed);
+  if (options.help) {
+    std::cout << vizer::replay_usage << "\n";
+    return 0;
+  }
+  if (options.dump_puzzle) {
+#ifdef VIZER_HAVE_DUMP_PUZZLE
+    vizer::dump_puzzle(std::cout);
+    return 0;
+#else
+    std::cerr << "vizer-replay: --dump-puzzle is not available in this build\n";
+    return 1;
+#endif
+  }
+  return vizer::run_replay(options, std::cerr);
+}

@@ -1,0 +1,104 @@
+#include "replay/replay.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "display/posix_file_system.h"
+#include "driver/game.h"
+#include "driver/run_game.h"
+#include "replay/frame.h"
+#include "replay/png_writer.h"
+#include "replay/replay_keyboard.h"
+#include "replay/state_dump.h"
+#include "replay/text_dump.h"
+
+namespace vizer {
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_text_file(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// NAME.png, and in text mode NAME.txt with the cells.
+void write_shot(const Screen& screen, const std::filesystem::path& out_dir,
+                const std::string& name) {
+  write_png((out_dir / (name + ".png")).string(), frame_of(screen));
+  const auto text_path = out_dir / (name + ".txt");
+  if (screen.mode() == Mode::text) {
+    write_text_file(text_path, text_dump(screen.text_cells()));
+  } else {
+    std::filesystem::remove(text_path);  // a stale dump would not match the picture
+  }
+}
+
+std::vector<ScriptStep> load_script(const ReplayOptions& options) {
+  return parse_script(options.script_text ? *options.script_text : read_file(*options.script_file));
+}
+
+}  // namespace
+
+int run_replay(const ReplayOptions& options, std::ostream& err) {
+  std::vector<ScriptStep> steps;
+  try {
+    steps = load_script(options);
+  } catch (const ScriptError& error) {
+    err << "vizer-replay: " << error.what() << "\n";
+    return replay_status::bad_script;
+  } catch (const std::exception& error) {
+    err << "vizer-replay: " << error.what() << "\n";
+    return 1;
+  }
+  if (!std::filesystem::is_directory(options.dir)) {
+    err << "vizer-replay: " << options.dir << " is not a directory\n";
+    return 1;
+  }
+
+  try {
+    const std::filesystem::path out_dir = options.out;
+    std::filesystem::create_directories(out_dir);
+    const Game* shown = nullptr;
+    ReplayKeyboard keyboard(std::move(steps), [&](const std::string& name) {
+      write_shot(shown->screen, out_dir, name);
+    });
+    PosixFileSystem files(options.dir);
+    Game game(keyboard, files);
+    shown = &game;
+    game.screen.keyboard_buffer().shift_state = options.num_lock ? lock_bit::num_lock : 0;
+
+    int status = 0;
+    try {
+      const ProgramEnd end = run_game(game);
+      if (!end.message.empty()) err << "vizer-replay: " << end.message << "\n";
+      status = end.status;
+    } catch (const ScriptRanOut& ran_out) {
+      err << "vizer-replay: the script ran out after " << keyboard.keys_delivered()
+          << " keys; the game waits for "
+          << (ran_out.why == KeyboardDevice::Wait::key ? "a key at a prompt" : "a key in play")
+          << "\n";
+      status = replay_status::script_ran_out;
+    }
+    write_shot(game.screen, out_dir, "final");
+    if (options.state_file) {
+      write_text_file(*options.state_file,
+                      state_dump(game.state, game.screen.keyboard_buffer().shift_state));
+    }
+    return status;
+  } catch (const std::exception& error) {
+    err << "vizer-replay: " << error.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace vizer

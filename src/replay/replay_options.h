@@ -1,0 +1,34 @@
+#pragma once
+// The replay tool's command line.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vizer {
+
+inline constexpr std::string_view replay_usage =
+    "usage: vizer-replay [--dir DIR] [--out DIR] [--numlock on|off] [--state FILE] "
+    "(SCRIPT-FILE | -e SCRIPT)";
+
+struct ReplayOptions {
+  std::string dir = ".";  // where the progress file lives
+  std::string out = ".";  // where screenshots go
+  bool num_lock = false;  // the Num Lock state the keyboard starts with
+  std::optional<std::string> state_file;
+  std::optional<std::string> script_file;
+  std::optional<std::string> script_text;
+  bool dump_puzzle = false;
+  bool help = false;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+std::variant<ReplayOptions, UsageError> parse_replay_options(
+    const std::vector<std::string_view>& args);
+
+}  // namespace vizer

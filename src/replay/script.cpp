@@ -1,0 +1,165 @@
+#include "replay/script.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+namespace vizer {
+namespace {
+
+std::string extended(int scan_code) {
+  return std::string{'\0', static_cast<char>(scan_code)};
+}
+
+struct NamedKey {
+  std::string name;
+  std::string keystroke;
+};
+
+// Keys with a name of their own; the function keys are added below.
+std::vector<NamedKey> build_named_keys() {
+  std::vector<NamedKey> keys = {
+      {"Esc", "\x1b"},         {"Enter", "\r"},        {"Tab", "\t"},
+      {"Backspace", "\b"},     {"Space", " "},         {"Lt", "<"},
+      {"Up", extended(72)},    {"Down", extended(80)}, {"Left", extended(75)},
+      {"Right", extended(77)}, {"Home", extended(71)}, {"End", extended(79)},
+      {"PgUp", extended(73)},  {"PgDn", extended(81)}, {"Ins", extended(82)},
+      {"Del", extended(83)},
+  };
+  // F1..F10 and their Shift, Ctrl and Alt forms, from scan codes 59, 84, 94 and 104.
+  struct FunctionKeyRow {
+    std::string_view prefix;
+    int first_scan_code;
+  };
+  static constexpr std::array<FunctionKeyRow, 4> rows = {
+      {{"", 59}, {"Shift-", 84}, {"Ctrl-", 94}, {"Alt-", 104}}};
+  for (const auto& row : rows) {
+    for (int n = 1; n <= 10; ++n) {
+      keys.push_back({std::string(row.prefix) + "F" + std::to_string(n),
+                      extended(row.first_scan_code + n - 1)});
+    }
+  }
+  return keys;
+}
+
+const std::vector<NamedKey>& named_keys() {
+  static const std::vector<NamedKey> keys = build_named_keys();
+  return keys;
+}
+
+std::optional<int> byte_value(std::string_view text) {
+  int value = 0;
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value > 255) return std::nullopt;
+  return value;
+}
+
+// Screenshot names become file names, so they may not name a path.
+bool valid_shot_name(std::string_view name) {
+  if (name.empty() || name.size() > 64 || name.front() == '.') return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '_' || c == '-' || c == '.';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::vector<std::string_view> words_of(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    std::size_t start = i;
+    while (i < text.size() && text[i] != ' ') ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+// The step of the text between "<" and ">", or nothing when it is not a token.
+std::optional<ScriptStep> bracket_step(std::string_view inside) {
+  const auto words = words_of(inside);
+  if (words.empty()) return std::nullopt;
+  if (words.size() == 1) {
+    if (words[0] == "NumLock") return ScriptStep{ScriptStep::Kind::num_lock, {}};
+    for (const auto& key : named_keys()) {
+      if (key.name == words[0]) return ScriptStep{ScriptStep::Kind::key, key.keystroke};
+    }
+    return std::nullopt;
+  }
+  if (words[0] == "Shot" && words.size() == 2 && valid_shot_name(words[1])) {
+    return ScriptStep{ScriptStep::Kind::shot, std::string(words[1])};
+  }
+  if (words[0] == "Char" && words.size() == 2) {
+    if (auto code = byte_value(words[1])) {
+      return ScriptStep{ScriptStep::Kind::key, std::string(1, static_cast<char>(*code))};
+    }
+  }
+  if (words[0] == "Key" && words.size() == 3) {
+    auto first = byte_value(words[1]);
+    auto second = byte_value(words[2]);
+    if (first && second) {
+      return ScriptStep{ScriptStep::Kind::key,
+                        std::string{static_cast<char>(*first), static_cast<char>(*second)}};
+    }
+  }
+  return std::nullopt;
+}
+
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+}  // namespace
+
+ScriptError::ScriptError(std::string token, int line, int column)
+    : std::runtime_error("bad script token \"" + token + "\" at line " + std::to_string(line) +
+                         ", column " + std::to_string(column)),
+      token_(std::move(token)),
+      line_(line),
+      column_(column) {}
+
+std::vector<ScriptStep> parse_script(std::string_view script) {
+  std::vector<ScriptStep> steps;
+  int line = 1;
+  int column = 1;
+  std::size_t i = 0;
+  while (i < script.size()) {
+    const char c = script[i];
+    if (c == '\n') {
+      ++line;
+      column = 1;
+      ++i;
+      continue;
+    }
+    if (is_blank(c)) {
+      ++column;
+      ++i;
+      continue;
+    }
+    if (c == '<') {
+      const std::size_t close = script.find_first_of(">\n<", i + 1);
+      if (close == std::string_view::npos || script[close] != '>') {
+        const std::size_t end = close == std::string_view::npos ? script.size() : close;
+        throw ScriptError(std::string(script.substr(i, end - i)), line, column);
+      }
+      const std::string_view token = script.substr(i, close + 1 - i);
+      auto step = bracket_step(token.substr(1, token.size() - 2));
+      if (!step) throw ScriptError(std::string(token), line, column);
+      steps.push_back(std::move(*step));
+      column += static_cast<int>(token.size());
+      i = close + 1;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 33 || byte > 126) throw ScriptError(std::string(1, c), line, column);
+    steps.push_back({ScriptStep::Kind::key, std::string(1, c)});
+    ++column;
+    ++i;
+  }
+  return steps;
+}
+
+}  // namespace vizer
