@@ -21,6 +21,7 @@ using Wait = KeyboardDevice::Wait;
 
 constexpr int yellow = 14;
 constexpr int grey = 7;
+constexpr int red = 4;
 constexpr int first_table_row = 6;  // text row of solution row 1
 constexpr int table_column = 52;    // text column of a row's first character
 
@@ -104,8 +105,34 @@ TEST(SolutionOverlay, ShowsTheLettersAndMasksEveryBlackCell) {
         }
       }
     }
-    EXPECT_TRUE(cells_show(screen, 20, 56, " Press Any Key.... ", 4));
+    EXPECT_TRUE(cells_show(screen, 20, 56, " Press Any Key.... ", red));
     EXPECT_EQ(t.keyboard.waits.back(), Wait::key);
+  });
+  t.keyboard.type("x");
+  t.play();
+}
+
+// Between two white cells the red rule shows; between two black cells the
+// mask covers it, so each grey group is one solid shape.
+TEST(SolutionOverlay, RulesShowBetweenLettersAndAreCoveredBetweenBlackCells) {
+  TestGame t;
+  t.keyboard.type(" \\");
+  t.keyboard.then_check([&] {
+    const Screen& screen = t.screen();
+    auto expect_between = [&](int r1, int k1, int r2, int k2, int x, int y) {
+      if (is_black(r1, k1) != is_black(r2, k2)) return;
+      EXPECT_EQ(screen.pixel(x, y), is_black(r1, k1) ? grey : red)
+          << "between cells " << r1 << "," << k1 << " and " << r2 << "," << k2;
+    };
+    for (int r = 1; r <= grid_size; ++r) {
+      for (int k = 1; k <= grid_size; ++k) {
+        const auto cell = cell_origin(first_table_row + r - 1, table_column + 2 * k - 1);
+        // The vertical rule fills the separator column's pixel column 411 + 16k.
+        if (k < grid_size) expect_between(r, k, r, k + 1, 411 + 16 * k, cell.y + 7);
+        // The horizontal rule is the bottom pixel row of the upper cell's text row.
+        if (r < grid_size) expect_between(r, k, r + 1, k, cell.x + 3, cell.y + 15);
+      }
+    }
   });
   t.keyboard.type("x");
   t.play();
