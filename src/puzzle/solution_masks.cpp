@@ -4,7 +4,8 @@ namespace vizer {
 
 // clang-format off
 const std::array<SolutionMask, solution_mask_count> solution_masks{{
-    // Table row 1: columns 1-2; row 2: column 1. Sets the turn angle to 0 for all of them.
+    // Table row 1: columns 1-2; row 2: column 1. Its "ta0" clears any turn left
+    // over, for this mask and the ones after it.
     {MaskKind::turtle, {412, 24}, {}, "ta0c7 r31 d15 l16 d15 l15 u30 bf4 p7,7"},
     // Rows 1, 2, 3: column 7.
     {MaskKind::box, {508, 24}, {523, 75}, {}},
