@@ -44,13 +44,15 @@ inline const std::string esc = "\x1b";
 // Plays the title key, answers a resume prompt (if one comes) with the keys of
 // `answer`, records the game when play begins, then plays the keystrokes of
 // `then` (each one character, or character 0 and a scan code).
-inline PlayStart play_from(TestGame& t, const std::string& answer = "c",
-                           const std::vector<std::string>& then = {}) {
+// Works with a TestGame or anything with its keyboard, game and play().
+template <class AnyTestGame>
+PlayStart play_from(AnyTestGame& t, const std::string& answer = "c",
+                    const std::vector<std::string>& then = {}) {
   PlayStart start;
   auto record = [&t, &start, then] {
-    start.entries = t.state().entries;
-    start.square = t.state().current_square;
-    start.resumed = t.state().resumed;
+    start.entries = t.game.state.entries;
+    start.square = t.game.state.current_square;
+    start.resumed = t.game.state.resumed;
     start.warnings = t.game.warnings;
     for (const std::string& key : then) t.keyboard.press(key);
   };

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "display/posix_file_system.h"
+#include "progress/progress_file.h"
+#include "progress_test_game.h"
+
+namespace vizer {
+namespace {
+
+using testing::blank_line;
+using testing::esc;
+using testing::letters_line;
+using testing::play_from;
+using testing::progress_file;
+using testing::progress_name;
+using testing::TestGame;
+
+const std::string right_arrow{'\0', 77};
+
+// Every letter A..Z over the 125 squares.
+std::string alphabet_line() {
+  std::string line;
+  for (int i = 0; i < square_count; ++i) line += static_cast<char>('A' + i % 26);
+  return line;
+}
+
+// A file the game wrote loads and saves back to the very same bytes.
+TEST(SaveProgress, WritesTheFormatByteForByte) {
+  const std::vector<std::string> files = {
+      progress_file(letters_line("A"), " 5 "),
+      progress_file(alphabet_line(), " 125 "),
+      progress_file(letters_line("XY"), " 37 "),
+  };
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file.substr(file.size() - 7));
+    TestGame t;
+    t.dir.write(progress_name, file);
+    const auto start = play_from(t, "c", {esc, "y"});
+    ASSERT_TRUE(start.end.has_value());
+    EXPECT_EQ(start.end->status, 0);
+    EXPECT_EQ(t.dir.read(progress_name), file);
+  }
+}
+
+TEST(SaveProgress, AnEmptyGridIsSavedAsBlanks) {
+  TestGame t;
+  const auto start = play_from(t, "c", {esc, "Y"});
+  ASSERT_TRUE(start.end.has_value());
+  EXPECT_EQ(t.dir.read(progress_name), progress_file(blank_line(), " 1 "));
+}
+
+TEST(SaveProgress, SavesTheSquareAtQuitNotTheOneRead) {
+  TestGame t;
+  t.dir.write(progress_name, progress_file(letters_line("A"), " 37 "));
+  const auto start = play_from(t, "c", {right_arrow, "k", esc, "y"});
+  ASSERT_TRUE(start.end.has_value());
+  const int square = t.state().current_square;
+  EXPECT_NE(square, 37);
+  std::string letters = letters_line("A");
+  letters[static_cast<std::size_t>(square - 1)] = 'K';
+  EXPECT_EQ(t.dir.read(progress_name), progress_file(letters, " " + std::to_string(square) + " "));
+}
+
+TEST(SaveProgress, NoLeavesTheFileUntouched) {
+  const std::string foreign = "hello, \"world\"\r\n 12 \r\n\x1a trailing bytes\xff";
+  TestGame t;
+  t.dir.write(progress_name, foreign);
+  const auto start = play_from(t, "c", {"Z", esc, "n"});
+  ASSERT_TRUE(start.end.has_value());
+  EXPECT_EQ(start.end->status, 0);
+  EXPECT_EQ(t.dir.read(progress_name), foreign);
+}
+
+// --- Saving that fails ----------------------------------------------------------
+
+// A disk with room for nothing new: every write fails with "Disk full".
+class DiskFull : public FileSystem {
+ public:
+  explicit DiskFull(const std::string& directory) : real_(directory) {}
+  std::unique_ptr<InputFile> open_input(std::string_view name) override {
+    return real_.open_input(name);
+  }
+  std::unique_ptr<OutputFile> open_output(std::string_view name) override {
+    return std::make_unique<FullOutput>(real_.open_output(name));
+  }
+
+ private:
+  class FullOutput : public OutputFile {
+   public:
+    explicit FullOutput(std::unique_ptr<OutputFile> real) : real_(std::move(real)) {}
+    void write(std::string_view) override { raise_failure(failure::disk_full); }
+    void commit() override { real_->commit(); }
+
+   private:
+    std::unique_ptr<OutputFile> real_;
+  };
+  PosixFileSystem real_;
+};
+
+struct DiskFullGame {
+  testing::ScriptedKeyboard keyboard;
+  testing::TempDir dir;
+  DiskFull files{dir.path().string()};
+  Game game{keyboard, files};
+  std::optional<ProgramEnd> play() {
+    try {
+      return run_game(game);
+    } catch (const testing::KeysRanOut&) {
+      return std::nullopt;
+    }
+  }
+};
+
+const std::string old_file = progress_file(letters_line("OLD"), " 3 ");
+
+std::vector<std::string> names_in(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// The end screen still comes; row 25 and the program's message say that the
+// progress was not saved and why; the exit status is 1.
+void expect_failed_save(const Game& game, const std::optional<ProgramEnd>& end,
+                        std::string_view why) {
+  ASSERT_TRUE(end.has_value());
+  EXPECT_EQ(end->status, 1);
+  EXPECT_NE(end->message.find("NOT saved"), std::string::npos) << end->message;
+  EXPECT_NE(end->message.find(why), std::string::npos) << end->message;
+  EXPECT_EQ(end->message.find('\n'), std::string::npos);
+  ASSERT_LE(end->message.size(), 80u);
+
+  const Screen& s = game.screen;
+  EXPECT_EQ(s.mode(), Mode::text);
+  EXPECT_EQ(s.text_cell(3, 22).character, 0xc9);  // the end screen's box
+  std::string row_25;
+  for (int column = 1; column <= Screen::columns; ++column) {
+    row_25 += static_cast<char>(s.text_cell(25, column).character);
+  }
+  EXPECT_EQ(row_25.substr(0, end->message.size()), end->message);
+  EXPECT_EQ(row_25.substr(end->message.size()), std::string(80 - end->message.size(), ' '));
+  EXPECT_EQ(s.cursor_row(), 15);
+  EXPECT_EQ(s.cursor_column(), 1);
+}
+
+TEST(SaveProgress, DiskFullKeepsTheOldFileAndSaysSo) {
+  DiskFullGame t;
+  t.dir.write(progress_name, old_file);
+  const auto start = play_from(t, "c", {"N", "E", "W", esc, "y"});
+  expect_failed_save(t.game, start.end, "Disk full");
+  EXPECT_EQ(t.dir.read(progress_name), old_file);
+  EXPECT_EQ(names_in(t.dir.path()), std::vector<std::string>{progress_name});
+}
+
+TEST(SaveProgress, DirectoryInPlaceOfTheFileIsReportedAndKept) {
+  TestGame t;
+  std::filesystem::create_directory(t.dir.path() / progress_name);
+  const auto start = play_from(t, "c", {"A", esc, "y"});
+  expect_failed_save(t.game, start.end, "Path/File access error");
+  EXPECT_TRUE(std::filesystem::is_directory(t.dir.path() / progress_name));
+}
+
+TEST(SaveProgress, ReadOnlyDirectoryKeepsTheOldFileAndSaysSo) {
+  if (geteuid() == 0) GTEST_SKIP() << "the mode bits do not stop root from writing";
+  TestGame t;
+  t.dir.write(progress_name, old_file);
+  ASSERT_EQ(chmod(t.dir.path().c_str(), 0555), 0);
+  const auto start = play_from(t, "c", {"B", esc, "y"});
+  chmod(t.dir.path().c_str(), 0755);
+  expect_failed_save(t.game, start.end, "Path/File access error");
+  EXPECT_EQ(t.dir.read(progress_name), old_file);
+}
+
+}  // namespace
+}  // namespace vizer
