@@ -4,7 +4,9 @@
 The glyphs come from the VGA 8 x 16 console fonts of Debian's
 console-setup-linux package (drawn from u_vga16.bdf), looked up through each
 font's Unicode table: every code page 437 code is mapped to its Unicode
-character and taken from the first font that has it. The shade and half
+character and taken from the first font that draws it as its own picture
+(a font may also list a character under a look-alike glyph, such as a double
+line under the single line; such stand-ins come last). The shade and half
 blocks are geometric and are built here, so that they are exact regular
 patterns (the dark shade keeps a gap in every pixel row, which a flood fill
 relies on to pass through it). Code 0 is blank.
@@ -41,9 +43,13 @@ BUILT = {
 
 
 def load_psf(path):
-    """Returns ({code point: glyph bytes}) of an 8 x 16 PSF1 or PSF2 font."""
+    """Returns two maps {code point: glyph bytes} of an 8 x 16 PSF1 or PSF2
+    font: the glyphs that the font draws for each code point first (its own
+    picture), and those it lists a code point under as a stand-in."""
     data = gzip.open(path).read()
-    table = {}
+    primary = {}
+    stand_in = {}
+    table = [primary, stand_in]
     if data[:2] == b"\x36\x04":
         mode, height = data[2], data[3]
         count = 512 if mode & 1 else 256
@@ -52,13 +58,15 @@ def load_psf(path):
         glyphs = [data[4 + i * height : 4 + (i + 1) * height] for i in range(count)]
         pos = 4 + count * height
         for index in range(count):
+            first = True
             while True:
                 (unit,) = struct.unpack_from("<H", data, pos)
                 pos += 2
                 if unit == 0xFFFF:
                     break
                 if unit != 0xFFFE:
-                    table.setdefault(unit, glyphs[index])
+                    table[0 if first else 1].setdefault(unit, glyphs[index])
+                    first = False
     else:
         _, _, header, flags, count, size, height, width = struct.unpack_from("<8I", data, 0)
         if not flags & 1:
@@ -66,6 +74,7 @@ def load_psf(path):
         glyphs = [data[header + i * size : header + (i + 1) * size] for i in range(count)]
         pos = header + count * size
         for index in range(count):
+            first = True
             while True:
                 lead = data[pos]
                 if lead == 0xFF:
@@ -75,9 +84,11 @@ def load_psf(path):
                     pos += 1
                     continue
                 length = 1 if lead < 0x80 else 2 if lead < 0xE0 else 3 if lead < 0xF0 else 4
-                table.setdefault(ord(data[pos : pos + length].decode("utf-8")), glyphs[index])
+                unit = ord(data[pos : pos + length].decode("utf-8"))
+                table[0 if first else 1].setdefault(unit, glyphs[index])
+                first = False
                 pos += length
-    if height != 16 or any(len(g) != 16 for g in table.values()):
+    if height != 16 or any(len(g) != 16 for g in glyphs):
         sys.exit(f"{path}: not an 8 x 16 font")
     return table
 
@@ -91,7 +102,9 @@ def cp437_character(code):
 
 
 def main():
-    fonts = [load_psf(FONT_DIR / name) for name in SOURCES]
+    # A font's own picture of a character wins over every stand-in.
+    tables = [load_psf(FONT_DIR / name) for name in SOURCES]
+    fonts = [t[0] for t in tables] + [t[1] for t in tables]
     glyphs = []
     for code in range(256):
         if code in BUILT:
