@@ -1,0 +1,162 @@
+#include "driver/quit_sequence.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "display/posix_file_system.h"
+#include "puzzle/publisher_texts.h"
+#include "support/test_game.h"
+#include "support/text_cells.h"
+
+namespace vizer {
+namespace {
+
+using testing::TestGame;
+
+const std::string esc = "\x1b";
+
+TEST(QuitSequence, AsksWhetherToSaveInTheClearedPanel) {
+  TestGame t;
+  bool asked = false;
+  t.keyboard.type(" " + esc);
+  t.keyboard.then_check([&] {
+    asked = true;
+    const Screen& s = t.screen();
+    EXPECT_EQ(t.keyboard.waits.back(), KeyboardDevice::Wait::key);
+    const std::array<std::string_view, 6> lines = {"         ", " Want To ", "  Save?  ",
+                                                   "         ", "   Y/N   ", "         "};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_TRUE(testing::cells_show(s, 11 + static_cast<int>(i), 54, lines[i], 14));
+    }
+    // The notice is gone: beside the prompt the panel is plain green.
+    for (int x = 354; x <= 628; ++x) {
+      EXPECT_EQ(s.pixel(x, 100), 2) << x;
+      EXPECT_EQ(s.pixel(x, 330), 2) << x;
+    }
+  });
+  t.play();
+  EXPECT_TRUE(asked);
+}
+
+// Only Y or N, in either case, answers; Esc, Enter and the rest are ignored,
+// and there is no way back to play.
+TEST(QuitSequence, OnlyYesOrNoAnswers) {
+  for (const std::string answer : {"n", "N", "y", "Y"}) {
+    SCOPED_TRACE(answer);
+    TestGame t;
+    t.keyboard.type(" " + esc + esc + "\r\tq1 " + esc);
+    t.keyboard.then_check([&] {
+      EXPECT_EQ(t.screen().mode(), Mode::graphics);
+      EXPECT_FALSE(t.dir.exists("vizer5.sav"));
+    });
+    t.keyboard.type(answer);
+    const auto end = t.play();
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->status, 0);
+    EXPECT_TRUE(end->message.empty());
+    EXPECT_EQ(t.screen().mode(), Mode::text);
+    EXPECT_EQ(t.dir.exists("vizer5.sav"), answer == "y" || answer == "Y");
+  }
+}
+
+struct LockCase {
+  const char* name;
+  std::uint8_t at_start;
+  bool toggled_in_play;  // the player presses Num Lock during play
+  std::uint8_t during_play;
+  std::uint8_t at_end;
+  std::size_t writes;  // by the game
+};
+
+// Quitting flips Num Lock back only when start-up switched it off, whatever
+// the player did meanwhile; Caps Lock (0x40) is never touched.
+TEST(QuitSequence, RestoresNumLockByFlippingIt) {
+  const std::array<LockCase, 5> cases = {{
+      {"on at start: off in play, on after", 0x20, false, 0x00, 0x20, 2},
+      {"with Caps Lock on", 0x60, false, 0x40, 0x60, 2},
+      {"off at start: never touched", 0x40, false, 0x40, 0x40, 0},
+      {"switched on again in play: off after", 0x20, true, 0x20, 0x00, 2},
+      {"off at start, on in play: left on", 0x00, true, 0x20, 0x20, 0},
+  }};
+  for (const LockCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    std::uint8_t& shift_state = t.screen().keyboard_buffer().shift_state;
+    shift_state = c.at_start;
+    t.keyboard.type(" ");
+    t.keyboard.then_check([&] {
+      if (c.toggled_in_play) shift_state ^= lock_bit::num_lock;
+    });
+    t.keyboard.type("a");
+    t.keyboard.then_check([&] { EXPECT_EQ(shift_state, c.during_play); });
+    t.keyboard.type(esc + "n");
+    ASSERT_TRUE(t.play().has_value());
+    EXPECT_EQ(shift_state, c.at_end);
+    EXPECT_EQ(t.keyboard.lock_writes.size(), c.writes);
+  }
+}
+
+// The end screen, cell by cell, as the player sees it.
+TEST(EndScreen, ShadeBoxBandAndComments) {
+  testing::ScriptedKeyboard keyboard;
+  testing::TempDir dir;
+  PosixFileSystem files(dir.path().string());
+  Game game(keyboard, files);
+  draw_end_screen(game);
+  const Screen& s = game.screen;
+
+  // The expected screen: shade everywhere but row 25, then the box, the band
+  // and the comments line laid over it.
+  constexpr std::uint8_t shade_attribute = 0x42;     // green on red
+  constexpr std::uint8_t box_attribute = 0x47;       // light grey on red
+  constexpr std::uint8_t band_attribute = 0x1c;      // light red on blue
+  constexpr std::uint8_t comments_attribute = 0x1f;  // white on blue
+  std::array<std::array<TextCell, 81>, 26> expected{};
+  auto put = [&](int row, int column, std::string_view text, std::uint8_t attribute) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      expected[row][column + i] = {static_cast<std::uint8_t>(text[i]), attribute};
+    }
+  };
+  for (int row = 1; row <= 25; ++row) {
+    put(row, 1, std::string(80, row == 25 ? ' ' : '\xb2'), row == 25 ? 0x07 : shade_attribute);
+  }
+  put(3, 21, " \xc9" + std::string(38, '\xcd') + "\xbb ", box_attribute);
+  for (int row = 4; row <= 11; ++row) {
+    put(row, 21, " \xba" + std::string(38, ' ') + "\xba ", box_attribute);
+  }
+  put(12, 21, " \xc8" + std::string(38, '\xcd') + "\xbc ", box_attribute);
+  // The publisher's lines centred in the band's 34 columns, the odd space
+  // going to the right.
+  auto centred = [](std::string_view text) {
+    const std::size_t left = (34 - text.size()) / 2;
+    return std::string(left, ' ') + std::string(text) + std::string(34 - left - text.size(), ' ');
+  };
+  const std::string mail = "   e-Mail: " + std::string(publisher::mail_address);
+  const std::array<std::string, 8> notice = {
+      "      The QUORVELLE Crossword     ", "       Published Every Monday     ",
+      "                by                ", centred(publisher::name),
+      centred(publisher::street_and_town),  centred(publisher::postal_code),
+      centred(publisher::country),          mail + std::string(34 - mail.size(), ' '),
+  };
+  for (std::size_t i = 0; i < notice.size(); ++i) {
+    put(4 + static_cast<int>(i), 25, notice[i], band_attribute);
+  }
+  put(14, 17, "            Your Comments Are Welcome              ", comments_attribute);
+
+  EXPECT_EQ(s.mode(), Mode::text);
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      const TextCell& cell = s.text_cell(row, column);
+      EXPECT_EQ(cell.character, expected[row][column].character) << row << "," << column;
+      EXPECT_EQ(cell.attribute, expected[row][column].attribute) << row << "," << column;
+    }
+  }
+  EXPECT_EQ(s.cursor_row(), 15);
+  EXPECT_EQ(s.cursor_column(), 1);
+}
+
+}  // namespace
+}  // namespace vizer
