@@ -89,6 +89,7 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
           << "\n";
       status = replay_status::script_ran_out;
     }
+    for (const auto& warning : game.warnings) err << "vizer-replay: " << warning << "\n";
     write_shot(game.screen, out_dir, "final");
     if (options.state_file) {
       write_text_file(*options.state_file,
