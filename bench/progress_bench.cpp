@@ -1,0 +1,104 @@
+// Loading and saving the progress file on the board screen: a full file
+// (125 letters, with the resume prompt answered C), a letters line of many
+// megabytes (read through in bounded memory), and a save, which includes
+// flushing the file to disk and renaming it into place.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "board/grid.h"
+#include "display/posix_file_system.h"
+#include "driver/game.h"
+#include "driver/start_up.h"
+#include "progress/progress_file.h"
+#include "screens/board_frame.h"
+#include "screens/message_panel.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using vizer::Game;
+
+class AnswersContinue : public vizer::KeyboardDevice {
+ public:
+  void await_keystrokes(vizer::KeyboardBuffer& buffer, Wait) override {
+    buffer.keystrokes.emplace_back("c");
+  }
+};
+
+// A game on the board screen, as start-up has it when it probes the file.
+struct BoardGame {
+  explicit BoardGame(const vizer::testing::TempDir& dir) : files(dir.path().string()) {
+    vizer::Screen& screen = game.screen;
+    screen.set_mode(vizer::Mode::graphics);
+    screen.set_text_colour(14);
+    vizer::open_board_area(game);
+    vizer::draw_grid(game);
+    vizer::draw_message_panel(game);
+    game.state.anchor_x = 69;
+    game.state.anchor_y = 35;
+    game.state.current_square = 1;
+    screen.set_failure_trap([this](int number) { vizer::on_file_error(game, number); });
+  }
+  AnswersContinue keyboard;
+  vizer::PosixFileSystem files;
+  Game game{keyboard, files};
+};
+
+void write_file(const vizer::testing::TempDir& dir, const std::string& bytes) {
+  std::ofstream(dir.path() / std::string(vizer::progress_file_name), std::ios::binary) << bytes;
+}
+
+std::string full_file() {
+  std::string letters;
+  for (int i = 0; i < vizer::square_count; ++i) letters += static_cast<char>('A' + i % 26);
+  return letters + "\r\n 37 \r\n";
+}
+
+void load(benchmark::State& state, const vizer::testing::TempDir& dir) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto board = std::make_unique<BoardGame>(dir);
+    state.ResumeTiming();
+    vizer::load_progress(board->game);
+    benchmark::DoNotOptimize(board->game.state.entries);
+    state.PauseTiming();
+    board.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_LoadProgressFullFile(benchmark::State& state) {
+  const vizer::testing::TempDir dir;
+  write_file(dir, full_file());
+  load(state, dir);
+}
+BENCHMARK(BM_LoadProgressFullFile);
+
+// One letters line of the given size without a line end: all of it is read,
+// only 125 characters are kept.
+void BM_LoadProgressHugeLine(benchmark::State& state) {
+  const vizer::testing::TempDir dir;
+  write_file(dir, std::string(static_cast<std::size_t>(state.range(0)), 'Q'));
+  load(state, dir);
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoadProgressHugeLine)->Arg(1 << 20)->Arg(1 << 26)->Unit(benchmark::kMillisecond);
+
+void BM_SaveProgress(benchmark::State& state) {
+  const vizer::testing::TempDir dir;
+  BoardGame board(dir);
+  for (int i = 1; i <= vizer::square_count; ++i) {
+    board.game.state.entries[static_cast<std::size_t>(i)] =
+        std::string(1, static_cast<char>('A' + i % 26));
+  }
+  for (auto _ : state) {
+    vizer::save_progress(board.game);
+    if (board.game.state.last_error != 0) state.SkipWithError("saving failed");
+  }
+}
+BENCHMARK(BM_SaveProgress)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
