@@ -1,0 +1,141 @@
+#include "replay/replay.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "replay/palette.h"
+#include "replay/png_file.h"
+#include "support/temp_dir.h"
+
+namespace vizer {
+namespace {
+
+using testing::read_png_file;
+using testing::TempDir;
+
+struct Replay {
+  TempDir dir;
+  std::ostringstream err;
+  int status = -1;
+
+  int run(const std::string& script, bool num_lock = false) {
+    ReplayOptions options;
+    options.dir = dir.path().string();
+    options.out = (dir.path() / "out").string();
+    options.state_file = (dir.path() / "state.txt").string();
+    options.script_text = script;
+    options.num_lock = num_lock;
+    status = run_replay(options, err);
+    return status;
+  }
+  std::string out(const std::string& name) const { return (dir.path() / "out" / name).string(); }
+  // With a line end in front, so that every field can be looked up as "\nname=".
+  std::string state() const { return "\n" + dir.read("state.txt"); }
+};
+
+TEST(Replay, ScriptRunningOutInPlayGivesThreeAndTheFinalFrame) {
+  Replay replay;
+  EXPECT_EQ(replay.run("x"), replay_status::script_ran_out);
+  EXPECT_NE(replay.err.str().find("ran out"), std::string::npos);
+
+  const auto png = read_png_file(replay.out("final.png"));
+  ASSERT_TRUE(png.ok);
+  EXPECT_EQ(png.width, 640);
+  EXPECT_EQ(png.height, 480);
+  EXPECT_EQ(png.colour_type, PNG_COLOR_TYPE_PALETTE);
+  ASSERT_EQ(png.palette.size(), 16u);
+  for (std::size_t i = 0; i < 16; ++i) {
+    EXPECT_EQ(png.palette[i][0], pc_palette[i].r);
+    EXPECT_EQ(png.palette[i][1], pc_palette[i].g);
+    EXPECT_EQ(png.palette[i][2], pc_palette[i].b);
+  }
+  // The board screen: white header band above the grey board area.
+  EXPECT_EQ(png.pixel(2, 2), 15);
+  EXPECT_EQ(png.pixel(5, 470), 7);
+  EXPECT_FALSE(replay.dir.exists("out/final.txt"));
+}
+
+TEST(Replay, ShotIsTakenWhenTheGameNextAsksForAKey) {
+  Replay replay;
+  EXPECT_EQ(replay.run("<Shot title> x <Shot board>"), replay_status::script_ran_out);
+  const auto title = read_png_file(replay.out("title.png"));
+  const auto board = read_png_file(replay.out("board.png"));
+  const auto final_frame = read_png_file(replay.out("final.png"));
+  ASSERT_TRUE(title.ok && board.ok && final_frame.ok);
+  EXPECT_NE(title.pixels, board.pixels);  // taken before x reached the title screen
+  EXPECT_EQ(board.pixels, final_frame.pixels);
+}
+
+TEST(Replay, QuittingEndsWithStatusZeroOnTheTextModeEndScreen) {
+  Replay replay;
+  EXPECT_EQ(replay.run("x <Esc> n"), 0) << replay.err.str();
+  const auto png = read_png_file(replay.out("final.png"));
+  ASSERT_TRUE(png.ok);
+  EXPECT_EQ(png.width, 640);
+  EXPECT_EQ(png.height, 400);
+
+  std::istringstream dump(replay.dir.read("out/final.txt"));
+  std::string line;
+  int lines = 0;
+  while (std::getline(dump, line)) {
+    ++lines;
+    EXPECT_EQ(line.size(), 80u * 5 - 1);
+    if (lines == 1) {
+      EXPECT_EQ(line.substr(0, 4), "B242");  // shade, green on red
+    }
+    if (lines == 25) {
+      EXPECT_EQ(line.substr(0, 4), "2007");  // row 25 is not written
+    }
+  }
+  EXPECT_EQ(lines, 25);
+  EXPECT_FALSE(replay.dir.exists("vizer5.sav"));
+}
+
+struct NumLockCase {
+  const char* script;
+  bool on_at_start;
+  const char* num_lock_changed;
+  const char* lock_flags_at_end;
+};
+
+class ReplayNumLock : public ::testing::TestWithParam<NumLockCase> {};
+
+TEST_P(ReplayNumLock, StateFileShowsTheShiftByte) {
+  const NumLockCase& c = GetParam();
+  Replay replay;
+  EXPECT_EQ(replay.run(c.script, c.on_at_start), 0) << replay.err.str();
+  const std::string state = replay.state();
+  EXPECT_NE(state.find(std::string("\nnum_lock_changed=") + c.num_lock_changed + "\n"),
+            std::string::npos)
+      << state;
+  EXPECT_NE(state.find(std::string("\nlock_flags=") + c.lock_flags_at_end + "\n"),
+            std::string::npos)
+      << state;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ReplayNumLock,
+                         ::testing::Values(NumLockCase{"x <Esc> n", true, "1", "32"},
+                                           NumLockCase{"x <Esc> n", false, "0", "0"},
+                                           // Switched on again in play: quitting flips it off.
+                                           NumLockCase{"x <NumLock> <Esc> n", true, "1", "0"}));
+
+TEST(Replay, StateFileHasEntriesAsOneHundredTwentyFiveCharacters) {
+  Replay replay;
+  replay.run("x q");
+  const std::string state = replay.state();
+  const std::string entries = "\nentries=Q" + std::string(124, '.') + "\n";
+  EXPECT_NE(state.find(entries), std::string::npos) << state;
+  EXPECT_NE(state.find("\ncurrent_square=1\n"), std::string::npos);
+}
+
+TEST(Replay, BadScriptGivesTwoAndRunsNothing) {
+  Replay replay;
+  EXPECT_EQ(replay.run("x <Bogus>"), replay_status::bad_script);
+  EXPECT_NE(replay.err.str().find("\"<Bogus>\" at line 1, column 3"), std::string::npos);
+  EXPECT_FALSE(replay.dir.exists("out/final.png"));
+}
+
+}  // namespace
+}  // namespace vizer
