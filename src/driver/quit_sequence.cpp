@@ -60,6 +60,7 @@ constexpr std::size_t band_width = 34;
 constexpr int comments_row = 14;
 constexpr int comments_column = 17;
 constexpr int failure_row = 25;
+constexpr int failure_colour = 14;  // yellow, on the black of row 25
 
 constexpr std::string_view comments_line = "            Your Comments Are Welcome              ";
 static_assert(comments_line.size() == 51);
@@ -110,7 +111,7 @@ std::array<std::string, 8> notice_lines() {
 
 // Row 25, which the end screen leaves blank, says that the progress is lost.
 void show_save_failure(Screen& screen, const std::string& message) {
-  screen.set_text_colour(14, 0);
+  screen.set_text_colour(failure_colour, 0);
   screen.locate(failure_row, 1);
   screen.print_text(message, false);
   // Where the end screen leaves the cursor for the operating system's prompt.
@@ -148,7 +149,8 @@ void quit_sequence(Game& game) {
 }
 
 void restore_lock_keys(Game& game) {
-  // Flips rather than restores: the player may have switched Num Lock during play.
+  // Flips the bit back rather than comparing with the state found at start,
+  // so Num Lock switched on again during play goes off at quit.
   if (game.state.num_lock_changed == 1) {
     const std::uint8_t flags = game.screen.lock_flags();
     game.screen.write_lock_flags(static_cast<std::uint8_t>(flags ^ lock_bit::num_lock));
