@@ -17,6 +17,8 @@ Point letter_start(const PlayState& state) {
   return {double(state.anchor_x + 1), double(state.anchor_y - 2)};
 }
 
+// The board never leaves the grid; a square from elsewhere (only a damaged
+// progress file could give one) must not index past the entries.
 bool on_grid(const PlayState& state) {
   return state.current_square >= 1 && state.current_square <= square_count;
 }
@@ -53,11 +55,6 @@ void letter_key(Game& game, char letter) {
     draw_cursor(game);
   }
   current_entry(state) = std::string(1, letter);
-  draw_square_letter(game, letter);
-}
-
-void draw_square_letter(Game& game, char letter) {
-  PlayState& state = game.state;
   game.screen.plot(letter_start(state), background);
   state.letter_colour = letter_blue;
   state.letter_to_draw = std::string(1, letter);

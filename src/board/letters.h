@@ -12,9 +12,4 @@ void space_key(Game& game);
 // The letter-key steps for a capital letter A..Z.
 void letter_key(Game& game, char letter);
 
-// Draws a letter in blue into the square at the current anchor, over
-// whatever the square holds; entries stay as they are. The letter key ends
-// with these steps, and so does putting back a letter loaded from a file.
-void draw_square_letter(Game& game, char letter);
-
 }  // namespace vizer

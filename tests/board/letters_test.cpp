@@ -18,12 +18,12 @@ namespace {
 using testing::BoardGame;
 
 // A letter drawn by draw_letter from screen pixel (100,100) on a black
-// screen with no window, as the letter key does: start plotted in grey.
+// screen with no window; the start is plotted black so that any ink on it
+// shows.
 struct LooseLetter {
   testing::TestGame test;
   explicit LooseLetter(char letter, std::int16_t colour = 1) {
     test.screen().set_mode(Mode::graphics);
-    test.screen().plot({100, 100}, 7);
     test.screen().plot({100, 100}, 0);
     test.state().letter_colour = colour;
     test.state().letter_to_draw = std::string(1, letter);
