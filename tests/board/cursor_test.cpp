@@ -99,5 +99,20 @@ TEST(Cursor, ThirteenRightsInRowThreeEndOneSquareOnTwelveAtTheStart) {
   EXPECT_EQ(test.state().current_square, 23);
 }
 
+// Only a damaged progress file could put the cursor off the grid; the keys
+// must then neither read nor write past the tables.
+TEST(Cursor, ASquareOffTheGridStaysWhereItIsAndTakesNoLetter) {
+  for (const int square : {0, 126, -3}) {
+    BoardGame test;
+    test.state().current_square = static_cast<std::int16_t>(square);
+    move_right(test.game);
+    move_up(test.game);
+    letter_key(test.game, 'A');
+    space_key(test.game);
+    EXPECT_EQ(test.state().current_square, square);
+    for (const std::string& entry : test.state().entries) EXPECT_EQ(entry, "") << square;
+  }
+}
+
 }  // namespace
 }  // namespace vizer
