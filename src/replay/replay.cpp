@@ -82,6 +82,9 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
       const ProgramEnd end = run_game(game);
       if (!end.message.empty()) err << "vizer-replay: " << end.message << "\n";
       status = end.status;
+      if (const std::size_t unused = keyboard.finish(); unused > 0) {
+        err << "vizer-replay: the game ended with " << unused << " keys of the script unused\n";
+      }
     } catch (const ScriptRanOut& ran_out) {
       err << "vizer-replay: the script ran out after " << keyboard.keys_delivered()
           << " keys; the game waits for "

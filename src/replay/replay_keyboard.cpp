@@ -25,4 +25,15 @@ void ReplayKeyboard::await_keystrokes(KeyboardBuffer& buffer, Wait why) {
   throw ScriptRanOut{why};
 }
 
+std::size_t ReplayKeyboard::finish() {
+  while (next_ < steps_.size() && steps_[next_].kind == ScriptStep::Kind::shot) {
+    take_shot_(steps_[next_++].text);
+  }
+  std::size_t keys_left = 0;
+  for (std::size_t i = next_; i < steps_.size(); ++i) {
+    if (steps_[i].kind == ScriptStep::Kind::key) ++keys_left;
+  }
+  return keys_left;
+}
+
 }  // namespace vizer

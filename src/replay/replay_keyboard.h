@@ -26,6 +26,11 @@ class ReplayKeyboard : public KeyboardDevice {
 
   void await_keystrokes(KeyboardBuffer& buffer, Wait why) override;
 
+  // After the game has ended: takes the shots that were waiting for the
+  // game's next key read, which will never come, of the screen as it ended;
+  // returns how many keys the script still held.
+  std::size_t finish();
+
   std::size_t keys_delivered() const { return keys_delivered_; }
 
  private:

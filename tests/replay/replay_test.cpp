@@ -93,6 +93,16 @@ TEST(Replay, QuittingEndsWithStatusZeroOnTheTextModeEndScreen) {
   EXPECT_FALSE(replay.dir.exists("vizer5.sav"));
 }
 
+TEST(Replay, ShotsAfterTheLastKeyShowTheScreenTheGameEndedWith) {
+  Replay replay;
+  EXPECT_EQ(replay.run("x <Esc> n <Shot end> y"), 0);
+  EXPECT_NE(replay.err.str().find("1 keys of the script unused"), std::string::npos);
+  const auto end = read_png_file(replay.out("end.png"));
+  ASSERT_TRUE(end.ok);
+  EXPECT_EQ(end.height, 400);
+  EXPECT_EQ(replay.dir.read("out/end.txt"), replay.dir.read("out/final.txt"));
+}
+
 struct NumLockCase {
   const char* script;
   bool on_at_start;
