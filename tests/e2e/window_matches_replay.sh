@@ -105,10 +105,14 @@ expect_game_exit() {  # STATUS WHAT
   [ "$status" = "$1" ] || fail "$2: exit status $status, expected $1"
 }
 
-expect_num_lock() {  # on|off WHAT
+expect_num_lock() {  # on|off WHAT; the game may still be busy with the last keys
   local state
-  state=$(x_helper numlock)
-  [ "$state" = "$1" ] || fail "$2: Num Lock is $state, expected $1"
+  for _ in $(seq 50); do
+    state=$(x_helper numlock)
+    [ "$state" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$2: Num Lock is $state, expected $1"
 }
 
 # --- the command line --------------------------------------------------------
