@@ -3,7 +3,7 @@
 # with xdotool, and checks that the window shows exactly the frame that
 # vizer-replay draws after the same keys, that the progress file and the exit
 # status agree, and that the real Num Lock is switched for play and put back
-# on every way out (quitting, closing the window, SIGTERM).
+# on every way out (quitting, closing the window, SIGTERM, SIGINT).
 #
 # Usage: window_matches_replay.sh VIZER-REPLAY VIZER
 # Skips (exit 0) only when no X server can be started.
@@ -169,5 +169,12 @@ expect_num_lock off "during play"
 kill -TERM "$game_pid"
 expect_game_exit 143 "SIGTERM"
 expect_num_lock on "after SIGTERM"
+
+# --- SIGINT at the title ---------------------------------------------------------
+
+start_game "$work/game-d"
+kill -INT "$game_pid"
+expect_game_exit 130 "SIGINT"
+expect_num_lock on "after SIGINT"
 
 echo "PASS: the window matches the replay; exit statuses and Num Lock as expected"
