@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 
 #include "display/posix_file_system.h"
@@ -64,8 +65,9 @@ int run_front_end() {
   // The game put Num Lock back itself; its end screen stays up until the
   // player dismisses it, and in a terminal it is printed there as well.
   if (game.screen.mode() != Mode::text) return end.status;
-  if (isatty(STDOUT_FILENO) == 1)
+  if (isatty(STDOUT_FILENO) == 1) {
     std::cout << ansi_text_screen(game.screen.text_cells()) << std::flush;
+  }
   return keyboard.keep_showing_until_dismissed();
 }
 
