@@ -14,7 +14,7 @@ namespace {
 void BM_BoardScreen(benchmark::State& bench) {
   testing::TestGame test;
   for (auto _ : bench) {
-    testing::build_board_screen(test.game);
+    testing::enter_board_screen(test.game);
     benchmark::DoNotOptimize(test.screen().pixels().data());
   }
 }

@@ -14,13 +14,21 @@
 namespace vizer {
 
 void start_up(Game& game) {
+  game.screen.set_mode(Mode::graphics);
+  show_title_screen(game);
+  game.screen.clear_viewport();
+  adjust_lock_keys(game);
+  build_board_screen(game);
+  key_loop(game);
+  quit_sequence(game);
+  // quit_sequence ends the program; reaching here means a step is missing.
+  game.screen.end_program();
+}
+
+void build_board_screen(Game& game) {
   Screen& screen = game.screen;
   PlayState& state = game.state;
 
-  screen.set_mode(Mode::graphics);
-  show_title_screen(game);
-  screen.clear_viewport();
-  adjust_lock_keys(game);
   screen.reset_viewport();
   screen.clear_screen();
 
@@ -57,11 +65,6 @@ void start_up(Game& game) {
     locate_square(game);
     draw_cursor(game);
   }
-
-  key_loop(game);
-  quit_sequence(game);
-  // quit_sequence ends the program; reaching here means a step is missing.
-  screen.end_program();
 }
 
 void adjust_lock_keys(Game& game) {
@@ -72,6 +75,8 @@ void adjust_lock_keys(Game& game) {
   }
 }
 
-void on_file_error(Game& game, int number) { game.state.last_error = static_cast<std::int16_t>(number); }
+void on_file_error(Game& game, int number) {
+  game.state.last_error = static_cast<std::int16_t>(number);
+}
 
 }  // namespace vizer

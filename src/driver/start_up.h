@@ -9,6 +9,10 @@ namespace vizer {
 // only by the ProgramEnd that end_program (or an untrapped failure) throws.
 [[noreturn]] void start_up(Game& game);
 
+// From the cleared title to the start of play: the board screen, the
+// failure trap, the progress probe and the cursor.
+void build_board_screen(Game& game);
+
 // Switches Num Lock off for play when it is on, and remembers having done so.
 void adjust_lock_keys(Game& game);
 
