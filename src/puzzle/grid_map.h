@@ -9,8 +9,9 @@ namespace vizer {
 
 inline constexpr int grid_size = 13;
 
-// Black columns of each row, as a bit per column (bit c for column c).
-inline constexpr std::array<unsigned, grid_size + 1> black_columns{
+// Black columns of each row, as a bit per column (bit c for column c);
+// element 0 is unused.
+inline constexpr std::array<unsigned, 14> black_columns{
     0,
     1u << 1 | 1u << 2 | 1u << 7 | 1u << 12 | 1u << 13,  // row 1
     1u << 1 | 1u << 7 | 1u << 13,
@@ -26,6 +27,8 @@ inline constexpr std::array<unsigned, grid_size + 1> black_columns{
     1u << 1 | 1u << 7 | 1u << 13,
     1u << 1 | 1u << 2 | 1u << 7 | 1u << 12 | 1u << 13,  // row 13
 };
+
+static_assert(black_columns.size() == grid_size + 1);
 
 // Cells outside the grid count as black, which is what word starts and ends
 // need.

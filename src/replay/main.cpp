@@ -1,6 +1,7 @@
 // vizer-replay: plays the game headless from a script of keys and saves what
 // the screen shows; see README.md for the script language.
 
+#include <exception>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,9 @@
 #define VIZER_HAVE_DUMP_PUZZLE 1
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
+int replay_main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const auto parsed = vizer::parse_replay_options(args);
   if (const auto* error = std::get_if<vizer::UsageError>(&parsed)) {
@@ -35,4 +38,16 @@ int main(int argc, char** argv) {
 #endif
   }
   return vizer::run_replay(options, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return replay_main(argc, argv);
+  } catch (const std::exception& error) {
+    // Out of memory or a broken standard stream: say so rather than abort.
+    std::cerr << "vizer-replay: " << error.what() << "\n";
+    return 1;
+  }
 }
