@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "display/screen.h"
 #include "replay/palette.h"
@@ -22,6 +25,15 @@ int initial_scale() {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
   return std::clamp(std::min(usable.w / Screen::width, usable.h / Screen::height), 1, 2);
 }
+
+constexpr auto argb_palette = [] {
+  std::array<std::uint32_t, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    colours[i] = 0xFF000000u | (std::uint32_t{pc_palette[i].r} << 16) |
+                 (std::uint32_t{pc_palette[i].g} << 8) | pc_palette[i].b;
+  }
+  return colours;
+}();
 
 }  // namespace
 
@@ -42,61 +54,68 @@ SDL_Rect frame_placement(int frame_w, int frame_h, int out_w, int out_h) {
   return SDL_Rect{(out_w - w) / 2, (out_h - h) / 2, w, h};
 }
 
+void draw_frame(const Frame& frame, SDL_Surface& target) {
+  SDL_FillRect(&target, nullptr, SDL_MapRGB(target.format, 0, 0, 0));
+  if (frame.width == 0) return;
+  const SDL_Rect place = frame_placement(frame.width, frame.height, target.w, target.h);
+  if (place.w <= 0 || place.h <= 0) return;
+  const auto width = static_cast<std::size_t>(place.w);
+  std::vector<std::size_t> source_column(width);
+  for (std::size_t x = 0; x < width; ++x) {
+    source_column[x] = x * static_cast<std::size_t>(frame.width) / width;
+  }
+  // Each frame row is drawn once in ARGB8888, converted into the window's
+  // own pixel format, then copied down for the rest of its band.
+  std::vector<std::uint32_t> argb_row(width);
+  const std::size_t row_bytes = width * target.format->BytesPerPixel;
+  auto target_row = [&](int y) {
+    return static_cast<std::uint8_t*>(target.pixels) + (place.y + y) * target.pitch +
+           place.x * target.format->BytesPerPixel;
+  };
+  int drawn_row = -1;
+  for (int y = 0; y < place.h; ++y) {
+    const int source_row = y * frame.height / place.h;
+    if (source_row == drawn_row) {
+      std::memcpy(target_row(y), target_row(y - 1), row_bytes);
+      continue;
+    }
+    const std::uint8_t* source =
+        &frame.pixels[static_cast<std::size_t>(source_row) * static_cast<std::size_t>(frame.width)];
+    for (std::size_t x = 0; x < width; ++x)
+      argb_row[x] = argb_palette[source[source_column[x]] & 15];
+    SDL_ConvertPixels(place.w, 1, SDL_PIXELFORMAT_ARGB8888, argb_row.data(), place.w * 4,
+                      target.format->format, target_row(y), target.pitch);
+    drawn_row = source_row;
+  }
+}
+
 GameWindow::GameWindow() {
+  // Without this SDL would back the window surface with an OpenGL renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_failed("cannot open a window");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   const int scale = initial_scale();
   window_ = SDL_CreateWindow("Vizer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              Screen::width * scale, Screen::height * scale, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) sdl_failed("cannot open a window");
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) sdl_failed("cannot draw in the window");
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               Screen::width, Screen::height);
-  if (texture_ == nullptr) sdl_failed("cannot draw in the window");
+  if (SDL_GetWindowSurface(window_) == nullptr) sdl_failed("cannot draw in the window");
 }
 
 GameWindow::~GameWindow() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void GameWindow::show(const Frame& frame) {
-  static constexpr auto argb = [] {
-    std::array<std::uint32_t, 16> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-      colours[i] = 0xFF000000u | (std::uint32_t{pc_palette[i].r} << 16) |
-                   (std::uint32_t{pc_palette[i].g} << 8) | pc_palette[i].b;
-    }
-    return colours;
-  }();
-  void* target = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &target, &pitch) != 0) return;
-  for (int y = 0; y < frame.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target) + y * pitch);
-    const std::uint8_t* source = &frame.pixels[static_cast<std::size_t>(y * frame.width)];
-    for (int x = 0; x < frame.width; ++x) row[x] = argb[source[x] & 15];
-  }
-  SDL_UnlockTexture(texture_);
-  frame_width_ = frame.width;
-  frame_height_ = frame.height;
+void GameWindow::show(Frame frame) {
+  frame_ = std::move(frame);
   redraw();
 }
 
 void GameWindow::redraw() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (frame_width_ > 0) {
-    int out_w = 0, out_h = 0;
-    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    const SDL_Rect source{0, 0, frame_width_, frame_height_};
-    const SDL_Rect target = frame_placement(frame_width_, frame_height_, out_w, out_h);
-    SDL_RenderCopy(renderer_, texture_, &source, &target);
-  }
-  SDL_RenderPresent(renderer_);
+  // The surface is made anew whenever the window's size changed.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  draw_frame(frame_, *surface);
+  SDL_UpdateWindowSurface(window_);
 }
 
 void GameWindow::toggle_fullscreen() {
