@@ -2,21 +2,21 @@
 
 namespace vizer {
 
-// Placeholder fill until the puzzle is written.
+// The fill that tools/fill_puzzle.py finds; its clues are in clue_texts.cpp.
 const std::array<std::string_view, 13> solution_rows{{
     " 000 B O R E 0 B O I L 000 ",
-    " 0 X X X X X 0 X X X X X 0 ",
-    " X X X X X X 0 X X X X X X ",
-    " X X X 0 X X X X X 0 X X X ",
-    " X X X 0 0 0 X 0 0 0 X X X ",
-    " X X X X 0 X X X 0 X X X X ",
-    " 0 0 0 X X X X X X X 0 0 0 ",
-    " X X X X 0 X X X 0 X X X X ",
-    " X X X 0 0 0 X 0 0 0 X X X ",
-    " X X X 0 X X X X X 0 X X X ",
-    " X X X X X X 0 X X X X X X ",
-    " 0 X X X X X 0 X X X X X 0 ",
-    " 000 X X X X 0 X X X X 000 ",
+    " 0 T O D A Y 0 O B O E S 0 ",
+    " D E L E T E 0 C E N S O R ",
+    " A R T 0 E S S A Y 0 S U E ",
+    " U S E 0 0 0 H 0 0 0 E N D ",
+    " B E D S 0 T A B 0 U N D O ",
+    " 0 0 0 P R E M I E R 0 0 0 ",
+    " B A B Y 0 A P T 0 N A G S ",
+    " E R A 0 0 0 O 0 0 0 P O P ",
+    " A I D 0 N O O K S 0 P A R ",
+    " D A G G E R 0 N A M E L Y ",
+    " 0 S E N S E 0 O V E N S 0 ",
+    " 000 R U T S 0 T E N D 000 ",
 }};
 
 }  // namespace vizer

@@ -1,0 +1,194 @@
+// The puzzle's content against itself: the solution rows against the grid,
+// the words they spell against the numbering, and the clues against the
+// words they clue.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "puzzle/clue_numbers.h"
+#include "puzzle/clue_texts.h"
+#include "puzzle/grid_map.h"
+#include "puzzle/solution_rows.h"
+
+namespace vizer {
+namespace {
+
+constexpr std::size_t clue_count = clues_per_direction;
+
+char solution_letter(int row, int column) {
+  return solution_rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(2 * column - 1)];
+}
+
+struct Word {
+  int number;
+  std::string answer;
+};
+
+struct Numbering {
+  std::vector<Word> across;
+  std::vector<Word> down;
+  int numbers = 0;
+};
+
+// The numbering rule, worked out from the grid map, with each word spelled
+// from the solution rows.
+Numbering number_the_grid() {
+  Numbering numbering;
+  for (int r = 1; r <= grid_size; ++r) {
+    for (int c = 1; c <= grid_size; ++c) {
+      if (is_black(r, c)) continue;
+      const bool across = is_black(r, c - 1) && !is_black(r, c + 1);
+      const bool down = is_black(r - 1, c) && !is_black(r + 1, c);
+      if (!across && !down) continue;
+      ++numbering.numbers;
+      if (across) {
+        std::string answer;
+        for (int cc = c; !is_black(r, cc); ++cc) answer += solution_letter(r, cc);
+        numbering.across.push_back({numbering.numbers, answer});
+      }
+      if (down) {
+        std::string answer;
+        for (int rr = r; !is_black(rr, c); ++rr) answer += solution_letter(rr, c);
+        numbering.down.push_back({numbering.numbers, answer});
+      }
+    }
+  }
+  return numbering;
+}
+
+const Numbering& numbering() {
+  static const Numbering result = number_the_grid();
+  return result;
+}
+
+std::string upper(std::string text) {
+  for (char& ch : text) {
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  }
+  return text;
+}
+
+bool is_plural_of(const std::string& plural, const std::string& word) {
+  if (plural == word + "S" || plural == word + "ES") return true;
+  return word.back() == 'Y' && plural == word.substr(0, word.size() - 1) + "IES";
+}
+
+TEST(PuzzleContent, SolutionRowsFollowTheGridMap) {
+  EXPECT_EQ(solution_rows[0], " 000 B O R E 0 B O I L 000 ");
+  for (int r = 1; r <= grid_size; ++r) {
+    SCOPED_TRACE("row " + std::to_string(r));
+    const std::string_view row = solution_rows[static_cast<std::size_t>(r - 1)];
+    ASSERT_EQ(row.size(), 27u);
+    EXPECT_EQ(row.front(), ' ');
+    EXPECT_EQ(row.back(), ' ');
+    for (int c = 1; c <= grid_size; ++c) {
+      const char cell = solution_letter(r, c);
+      if (is_black(r, c)) {
+        EXPECT_EQ(cell, '0') << "column " << c;
+      } else {
+        EXPECT_TRUE(cell >= 'A' && cell <= 'Z') << "column " << c;
+      }
+    }
+    for (int c = 1; c < grid_size; ++c) {
+      const bool zero_separator = (r == 1 || r == grid_size) && (c == 1 || c == grid_size - 1);
+      EXPECT_EQ(row[static_cast<std::size_t>(2 * c)], zero_separator ? '0' : ' ')
+          << "separator after column " << c;
+    }
+  }
+}
+
+TEST(PuzzleContent, NumberingGivesTheClueListsAndTheirWordLengths) {
+  // Word lengths by list position, as the puzzle is laid out.
+  const std::vector<std::size_t> across_lengths{4, 4, 5, 5, 6, 6, 3, 5, 3, 3, 3, 4, 3, 4, 7,
+                                                4, 3, 4, 3, 3, 3, 5, 3, 6, 6, 5, 5, 4, 4};
+  const std::vector<std::size_t> down_lengths{6, 3, 4, 4, 4, 4, 3, 6, 5, 5, 4, 4, 7, 3, 3,
+                                              3, 3, 4, 5, 6, 6, 5, 4, 4, 4, 4, 4, 3, 3};
+  const Numbering& grid = numbering();
+  EXPECT_EQ(grid.numbers, 50);
+  ASSERT_EQ(grid.across.size(), clue_count);
+  ASSERT_EQ(grid.down.size(), clue_count);
+  for (std::size_t i = 0; i < clue_count; ++i) {
+    EXPECT_EQ(across_clue_numbers[i + 1], grid.across[i].number) << "across position " << i + 1;
+    EXPECT_EQ(down_clue_numbers[i + 1], grid.down[i].number) << "down position " << i + 1;
+    EXPECT_EQ(grid.across[i].answer.size(), across_lengths[i]) << grid.across[i].answer;
+    EXPECT_EQ(grid.down[i].answer.size(), down_lengths[i]) << grid.down[i].answer;
+  }
+}
+
+TEST(PuzzleContent, AnswersAreDistinctAndHoldTheSetLetters) {
+  const Numbering& grid = numbering();
+  std::vector<std::string> answers;
+  for (const Word& word : grid.across) answers.push_back(word.answer);
+  for (const Word& word : grid.down) answers.push_back(word.answer);
+  for (const std::string& a : answers) {
+    for (const std::string& b : answers) {
+      if (&a == &b) continue;
+      EXPECT_NE(a, b);
+      EXPECT_FALSE(is_plural_of(a, b)) << a << " is the plural of " << b;
+    }
+  }
+  EXPECT_EQ(grid.across[0].answer, "BORE");
+  EXPECT_EQ(grid.across[1].answer, "BOIL");
+  EXPECT_EQ(grid.down[4].answer, "BOCA");
+  EXPECT_EQ(grid.down[19].answer.size(), 6u);  // Down 29
+  EXPECT_EQ(grid.across[7].answer[3], 'A');    // Across 16
+}
+
+TEST(PuzzleContent, QuotedCluesAreVerbatim) {
+  EXPECT_EQ(across_clues()[1], "Gun size");
+  EXPECT_EQ(down_clues()[5], ".... Raton, Florida");
+  EXPECT_EQ(down_clues()[20], "Ask for payment repeatedly");
+}
+
+TEST(PuzzleContent, Across16QuotesAnElevenCharacterTitle) {
+  const std::string& clue = across_clues()[8];
+  ASSERT_EQ(clue.size(), 30u);
+  EXPECT_EQ(clue[16], ' ');
+  EXPECT_EQ(clue[17], '"');
+  EXPECT_EQ(clue[29], '"');
+  EXPECT_EQ(std::count(clue.begin(), clue.end(), '"'), 2);
+}
+
+TEST(PuzzleContent, CluesAreShortPrintableAndNeverGiveAwayTheirAnswer) {
+  const Numbering& grid = numbering();
+  struct List {
+    const char* direction;
+    const std::vector<Word>& words;
+    const std::array<std::string, clue_count + 1>& clues;
+  };
+  std::size_t longest_plain = 0;
+  for (const List& list :
+       {List{"across", grid.across, across_clues()}, List{"down", grid.down, down_clues()}}) {
+    for (std::size_t position = 1; position <= clue_count; ++position) {
+      const std::string& clue = list.clues[position];
+      const std::string& answer = list.words[position - 1].answer;
+      SCOPED_TRACE(std::string(list.direction) + " " + std::to_string(position) + " " + answer +
+                   ": " + clue);
+      EXPECT_TRUE(
+          std::all_of(clue.begin(), clue.end(), [](char ch) { return ch >= 32 && ch <= 126; }));
+      const bool across_16 = list.direction == std::string("across") && position == 8;
+      if (!across_16) {
+        EXPECT_GE(clue.size(), 4u);
+        EXPECT_LE(clue.size(), 26u);
+        longest_plain = std::max(longest_plain, clue.size());
+      }
+      // Neither the answer nor its stem (a plural's or a past tense's) shows in the clue.
+      const std::string text = upper(clue);
+      std::vector<std::string> forms{answer};
+      for (const std::string ending : {"S", "ES", "ED", "D"}) {
+        if (answer.size() > ending.size() + 2 && answer.ends_with(ending)) {
+          forms.push_back(answer.substr(0, answer.size() - ending.size()));
+        }
+      }
+      for (const std::string& form : forms) EXPECT_EQ(text.find(form), std::string::npos) << form;
+    }
+  }
+  EXPECT_EQ(longest_plain, down_clues()[20].size());
+}
+
+}  // namespace
+}  // namespace vizer

@@ -1,0 +1,45 @@
+// --dump-puzzle lists the solution rows and both clue lists, one item a line.
+
+#include "replay/dump_puzzle.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "puzzle/clue_texts.h"
+#include "puzzle/solution_rows.h"
+
+namespace vizer {
+namespace {
+
+TEST(DumpPuzzle, ListsRowsThenAcrossThenDownWithPositionAndNumber) {
+  std::ostringstream out;
+  dump_puzzle(out);
+  std::vector<std::string> lines;
+  std::istringstream in(out.str());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 13u + 29u + 29u);
+  EXPECT_TRUE(out.str().ends_with("\n"));
+
+  struct Case {
+    std::size_t line;
+    std::string text;
+  };
+  const std::vector<Case> cases{
+      {0, "solution 1  000 B O R E 0 B O I L 000 "},
+      {12, "solution 13 " + std::string(solution_rows[12])},
+      {13, "across 1 1 Gun size"},
+      {20, "across 8 16 " + across_clues()[8]},
+      {41, "across 29 50 " + across_clues()[29]},
+      {42, "down 1 1 " + down_clues()[1]},
+      {46, "down 5 5 .... Raton, Florida"},
+      {61, "down 20 29 Ask for payment repeatedly"},
+      {70, "down 29 46 " + down_clues()[29]},
+  };
+  for (const Case& c : cases) EXPECT_EQ(lines[c.line], c.text) << "line " << c.line + 1;
+}
+
+}  // namespace
+}  // namespace vizer

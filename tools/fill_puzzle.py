@@ -1,0 +1,283 @@
+#!/usr/bin/env python3
+"""Finds the crossword fill of the built-in puzzle.
+
+The grid, the numbering and a few answers are fixed; every other answer comes
+from the common-word list of Debian's wamerican-small package
+(/usr/share/dict/american-english-small), cut down to plain lower-case words
+and curated below. The search is a backtracking fill that always takes the
+slot with the fewest candidates next and gives up as soon as two open slots
+leave no common letter for a cell they share. A search that runs past its
+step budget is restarted with the next seed; each seed fixes the order in
+which words are tried, so a run always finds the same fill.
+
+The fill found is kept as data in src/puzzle/solution_rows.cpp, with its clues
+in src/puzzle/clue_texts.cpp; this script is not part of the build. It needs
+the wamerican-small package. Run it to see that the committed rows are still
+what it finds:  python3 tools/fill_puzzle.py
+"""
+
+import random
+import re
+import sys
+
+WORD_LIST = "/usr/share/dict/american-english-small"
+FULL_WORD_LIST = "/usr/share/dict/american-english"
+SEED = 1995
+ATTEMPTS = 200
+STEPS_PER_ATTEMPT = 3000
+SIZE = 13
+
+# Black columns of each grid row, top to bottom.
+BLACK_COLUMNS = [
+    {1, 2, 7, 12, 13},
+    {1, 7, 13},
+    {7},
+    {4, 10},
+    {4, 5, 6, 8, 9, 10},
+    {5, 9},
+    {1, 2, 3, 11, 12, 13},
+    {5, 9},
+    {4, 5, 6, 8, 9, 10},
+    {4, 10},
+    {7},
+    {1, 7, 13},
+    {1, 2, 7, 12, 13},
+]
+
+# Answers fixed in advance, by (direction, clue number). BOCA is a name, so
+# it is not in the word list. Across 16 has to be clued by a title in quotes
+# and has A fourth (from BOCA); ESSAY fits and leaves the corners fillable.
+FIXED = {
+    ("A", 1): "BORE",
+    ("A", 5): "BOIL",
+    ("D", 5): "BOCA",
+    ("A", 16): "ESSAY",
+}
+
+# Answers allowed only from a short list, by (direction, clue number), in the
+# order of preference: Down 29 has to fit "Ask for payment repeatedly".
+CHOICES = {
+    ("D", 29): ["BADGER", "PESTER"],
+}
+
+# Three-letter words are taken only from this list: the word list's short
+# entries hold abbreviations, Roman numerals and slang.
+THREE_LETTER_WORDS = set("""
+ace act add ado age ago aid ail aim air ale all and ant any ape apt arc are ark
+arm art ash ask ate awe axe bad bag ban bar bat bay bed bee beg bet bib bid big
+bin bit boa bog boo bow box boy bud bug bun bus but buy cab can cap car cat cob
+cod cog cow coy cry cub cue cup cut dab dad dam day den dew did die dig dim din
+dip doe dog dot dry dub due dug duo dye ear eat ebb eel egg ego eke elf elk elm
+end eon era err eve ewe eye fad fan far fat fed fee few fib fig fin fir fit fix
+flu fly foe fog for fox fry fun fur gag gap gas gel gem get gig gin gnu god got
+gum gun gut guy gym had ham has hat hay hem hen her hew hid him hip his hit hoe
+hog hop hot how hub hue hug hum hut ice icy ilk ill imp ink inn ion ire irk its
+ivy jab jam jar jaw jay jet jig job jog jot joy jug jut keg key kid kin kit lab
+lad lag lap law lax lay led lee leg let lid lie lip lit lob log lop lot low lug
+lye mad man map mar mat may men met mew mix mob mom moo mop mow mud mug nab nag
+nap net new nil nip nod nor not now nun nut oaf oak oar odd ode off ohm oil old
+one opt ore our out owe owl own pad pal pan par pat paw pay pea peg pen pep per
+pet pew pie pig pin pit ply pod pop pot pry pub pun pup put rag ram ran rap rat
+raw ray red rib rid rig rim rip rob rod roe rot row rub rue rug rum run rut rye
+sad sag sap sat saw say sea see set sew shy sin sip sir sit six ski sky sly sob
+sod son sow spa spy sub sue sum sun tab tag tan tap tar tax tea tee ten the thy
+tie tin tip toe ton too top tot tow toy try tub tug two urn use van vat vet vex
+via vie vow wad wag wan war was wax way web wed wee wet who why wig win wit woe
+wok won woo wow wry yak yam yap yen yes yet yew you zip zoo
+""".split())
+
+# Longer words of the list kept out of the puzzle: obscure, archaic, foreign or
+# unfit for a family crossword.
+EXCLUDED = set("""
+aurae betcha bitch chink crap damn neglig offs piss porn rape reis slut whore
+""".split())
+
+ROMAN_NUMERAL = re.compile(r"^m{0,3}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})$")
+LETTER_REPEATED = re.compile(r"^(.)\1+$")
+
+
+def slots():
+    """Across and Down words as (direction, number, [(row, col), ...])."""
+
+    def white(r, c):
+        return 1 <= r <= SIZE and 1 <= c <= SIZE and c not in BLACK_COLUMNS[r - 1]
+
+    found = []
+    number = 0
+    for r in range(1, SIZE + 1):
+        for c in range(1, SIZE + 1):
+            if not white(r, c):
+                continue
+            starts_across = not white(r, c - 1) and white(r, c + 1)
+            starts_down = not white(r - 1, c) and white(r + 1, c)
+            if not (starts_across or starts_down):
+                continue
+            number += 1
+            for direction, starts, dr, dc in (("A", starts_across, 0, 1), ("D", starts_down, 1, 0)):
+                if starts:
+                    cells = []
+                    rr, cc = r, c
+                    while white(rr, cc):
+                        cells.append((rr, cc))
+                        rr, cc = rr + dr, cc + dc
+                    found.append((direction, number, cells))
+    return found
+
+
+def load_words():
+    with open(FULL_WORD_LIST, encoding="utf-8") as full:
+        lower_case = {line.strip() for line in full}
+    words = set()
+    with open(WORD_LIST, encoding="utf-8") as small:
+        for line in small:
+            word = line.strip()
+            if not re.fullmatch(r"[a-z]{3,7}", word) or word not in lower_case:
+                continue
+            if ROMAN_NUMERAL.match(word) or LETTER_REPEATED.match(word) or word in EXCLUDED:
+                continue
+            if len(word) == 3 and word not in THREE_LETTER_WORDS:
+                continue
+            words.add(word.upper())
+    return words
+
+
+def related(a, b):
+    """Whether a and b are too close to share a puzzle: the same answer, a
+    word and its plural, or a word of four letters or more and a longer word
+    built on it (BOIL and BOILER)."""
+    if a == b:
+        return True
+    short, long_ = sorted((a, b), key=len)
+    if short.endswith("Y") and long_ == short[:-1] + "IES":
+        return True
+    return long_.startswith(short) and (len(short) >= 4 or long_ in (short + "S", short + "ES"))
+
+
+class Filler:
+    def __init__(self, words, seed):
+        self.slots = slots()
+        rng = random.Random(seed)
+        self.candidates = []
+        for direction, number, cells in self.slots:
+            key = (direction, number)
+            if key in FIXED:
+                pool = [FIXED[key]]
+            elif key in CHOICES:
+                pool = list(CHOICES[key])
+            else:
+                pool = sorted(w for w in words if len(w) == len(cells))
+                rng.shuffle(pool)
+            self.candidates.append(pool)
+        # For each slot, a bit mask of its candidates per (position, letter):
+        # bit k stands for the slot's k-th candidate.
+        self.masks = []
+        for pool in self.candidates:
+            masks = {}
+            for k, word in enumerate(pool):
+                for position, letter in enumerate(word):
+                    masks[position, letter] = masks.get((position, letter), 0) | 1 << k
+            self.masks.append(masks)
+        self.grid = {}
+        self.placed = [None] * len(self.slots)
+        self.budget = 0
+
+    def option_mask(self, index):
+        mask = (1 << len(self.candidates[index])) - 1
+        for position, cell in enumerate(self.slots[index][2]):
+            letter = self.grid.get(cell)
+            if letter is not None:
+                mask &= self.masks[index].get((position, letter), 0)
+        return mask
+
+    def options(self, index):
+        mask = self.option_mask(index)
+        pool = self.candidates[index]
+        words = []
+        while mask:
+            low = mask & -mask
+            word = pool[low.bit_length() - 1]
+            if all(p is None or not related(p, word) for p in self.placed):
+                words.append(word)
+            mask ^= low
+        return words
+
+    def solve(self):
+        """Fills the open slots; False when there is no fill or the budget of
+        search steps runs out."""
+        if self.budget == 0:
+            return False
+        self.budget -= 1
+        open_slots = [i for i, p in enumerate(self.placed) if p is None]
+        if not open_slots:
+            return True
+        best, best_count = None, None
+        letters = {}  # cell -> letters that the open slots through it allow
+        for i in open_slots:
+            mask = self.option_mask(i)
+            count = mask.bit_count()
+            if count == 0:
+                return False
+            if best_count is None or count < best_count:
+                best, best_count = i, count
+            for position, cell in enumerate(self.slots[i][2]):
+                if cell in self.grid:
+                    continue
+                allowed = {letter for (p, letter), m in self.masks[i].items()
+                           if p == position and m & mask}
+                if cell in letters:
+                    allowed &= letters[cell]
+                    if not allowed:
+                        return False
+                letters[cell] = allowed
+        for word in self.options(best):
+            cells = self.slots[best][2]
+            added = [c for c in cells if c not in self.grid]
+            for cell, letter in zip(cells, word):
+                self.grid[cell] = letter
+            self.placed[best] = word
+            if self.solve():
+                return True
+            self.placed[best] = None
+            for cell in added:
+                del self.grid[cell]
+        return False
+
+    def rows(self):
+        result = []
+        for r in range(1, SIZE + 1):
+            cells = [self.grid.get((r, c), "0") for c in range(1, SIZE + 1)]
+            separators = [" "] * (SIZE - 1)
+            if r in (1, SIZE):
+                separators[0] = separators[-1] = "0"
+            text = " " + cells[0]
+            for sep, cell in zip(separators, cells[1:]):
+                text += sep + cell
+            result.append(text + " ")
+        return result
+
+
+def find_fill(words):
+    """Searches with one seed after the other, each for a bounded number of
+    steps: a search that took a bad turn early gives way to a fresh one."""
+    for attempt in range(ATTEMPTS):
+        filler = Filler(words, SEED + attempt)
+        filler.budget = STEPS_PER_ATTEMPT
+        if filler.solve():
+            return filler
+    return None
+
+
+def main():
+    filler = find_fill(load_words())
+    if filler is None:
+        print("no fill found", file=sys.stderr)
+        return 1
+    for row in filler.rows():
+        print(f'    "{row}",')
+    for (direction, number, _), word in zip(filler.slots, filler.placed):
+        print(direction, number, word)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
