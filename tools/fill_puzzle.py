@@ -142,15 +142,11 @@ def load_words():
 
 
 def related(a, b):
-    """Whether a and b are too close to share a puzzle: the same answer, a
-    word and its plural, or a word of four letters or more and a longer word
-    built on it (BOIL and BOILER)."""
-    if a == b:
-        return True
+    """Whether a and b are too close to share a puzzle: one spelled inside the
+    other (the same answer, a word and its plural, END and TEND), or a word
+    in Y and its plural in IES."""
     short, long_ = sorted((a, b), key=len)
-    if short.endswith("Y") and long_ == short[:-1] + "IES":
-        return True
-    return long_.startswith(short) and (len(short) >= 4 or long_ in (short + "S", short + "ES"))
+    return short in long_ or (short.endswith("Y") and long_ == short[:-1] + "IES")
 
 
 class Filler:

@@ -38,16 +38,16 @@ const ClueList& across_clues() {
       "Fitting",                  // 30 APT
       "Old horses",               // 31 NAGS
       "Historical period",        // 35 ERA
-      "Fizzy drink",              // 36 POP
+      "Female deer",              // 36 DOE
       "Help",                     // 37 AID
       "Cozy corners",             // 38 NOOKS
-      "Golf standard",            // 42 PAR
+      "Winery tank",              // 42 VAT
       "Short stabbing blade",     // 43 DAGGER
-      "That is to say",           // 45 NAMELY
+      "Belly buttons",            // 45 NAVELS
       "Sight or touch",           // 47 SENSE
       "Bakery fixtures",          // 48 OVENS
       "Grooves in a road",        // 49 RUTS
-      "Look after",               // 50 TEND
+      "Words on a page",          // 50 TEXT
   };
   return clues;
 }
@@ -75,15 +75,15 @@ const ClueList& down_clues() {
       "Necklace piece",              // 27 BEAD
       "Opera solos",                 // 28 ARIAS
       "Ask for payment repeatedly",  // 29 BADGER
-      "Tack on",                     // 32 APPEND
+      "Arrival",                     // 32 ADVENT
       "Soccer scores",               // 33 GOALS
-      "Nimble",                      // 34 SPRY
+      "Tennis match parts",          // 34 SETS
       "Robin's home",                // 38 NEST
       "Mine finds",                  // 39 ORES
       "Sailor's tie",                // 40 KNOT
       "Rescue",                      // 41 SAVE
       "African antelope",            // 44 GNU
-      "Husbands and sons",           // 46 MEN
+      "Annoy",                       // 46 VEX
   };
   return clues;
 }

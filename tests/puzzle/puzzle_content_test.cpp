@@ -72,8 +72,8 @@ std::string upper(std::string text) {
   return text;
 }
 
-bool is_plural_of(const std::string& plural, const std::string& word) {
-  if (plural == word + "S" || plural == word + "ES") return true;
+// A word in Y and its plural in IES; other plurals spell the word inside them.
+bool is_ies_plural_of(const std::string& plural, const std::string& word) {
   return word.back() == 'Y' && plural == word.substr(0, word.size() - 1) + "IES";
 }
 
@@ -119,7 +119,7 @@ TEST(PuzzleContent, NumberingGivesTheClueListsAndTheirWordLengths) {
   }
 }
 
-TEST(PuzzleContent, AnswersAreDistinctAndHoldTheSetLetters) {
+TEST(PuzzleContent, NoAnswerRepeatsAnotherAndTheSetLettersHold) {
   const Numbering& grid = numbering();
   std::vector<std::string> answers;
   for (const Word& word : grid.across) answers.push_back(word.answer);
@@ -127,8 +127,10 @@ TEST(PuzzleContent, AnswersAreDistinctAndHoldTheSetLetters) {
   for (const std::string& a : answers) {
     for (const std::string& b : answers) {
       if (&a == &b) continue;
-      EXPECT_NE(a, b);
-      EXPECT_FALSE(is_plural_of(a, b)) << a << " is the plural of " << b;
+      // Covers a repeated answer and a word with its plural (END in ENDS),
+      // and keeps out a word built on another (END in TEND).
+      EXPECT_EQ(b.find(a), std::string::npos) << a << " is spelled inside " << b;
+      EXPECT_FALSE(is_ies_plural_of(a, b)) << a << " is the plural of " << b;
     }
   }
   EXPECT_EQ(grid.across[0].answer, "BORE");
