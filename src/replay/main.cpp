@@ -6,13 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "replay/dump_puzzle.h"
 #include "replay/replay.h"
 #include "replay/replay_options.h"
 
-#if __has_include("replay/dump_puzzle.h")
-#include "replay/dump_puzzle.h"
-#define VIZER_HAVE_DUMP_PUZZLE 1
-#endif
 
 namespace {
 
@@ -29,13 +26,8 @@ int replay_main(int argc, char** argv) {
     return 0;
   }
   if (options.dump_puzzle) {
-#ifdef VIZER_HAVE_DUMP_PUZZLE
     vizer::dump_puzzle(std::cout);
     return 0;
-#else
-    std::cerr << "vizer-replay: --dump-puzzle is not available in this build\n";
-    return 1;
-#endif
   }
   return vizer::run_replay(options, std::cerr);
 }
