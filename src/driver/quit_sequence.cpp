@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "driver/key_loop.h"
 #include "progress/progress_file.h"
 #include "puzzle/publisher_texts.h"
 #include "screens/message_panel.h"
+#include "screens/panel_prompt.h"
 
 namespace vizer {
 
@@ -15,30 +15,9 @@ namespace {
 
 // --- The save prompt -----------------------------------------------------------
 
-constexpr int prompt_column = 54;
-constexpr int first_prompt_row = 11;
-constexpr int prompt_colour = 14;
-
 constexpr std::array<std::string_view, 6> save_prompt_lines = {
     "         ", " Want To ", "  Save?  ", "         ", "   Y/N   ", "         ",
 };
-
-void print_save_prompt(Screen& screen) {
-  for (std::size_t i = 0; i < save_prompt_lines.size(); ++i) {
-    if (i == 1) screen.set_text_colour(prompt_colour);
-    screen.locate(first_prompt_row + static_cast<int>(i), prompt_column);
-    screen.print_text(save_prompt_lines[i], true);
-  }
-}
-
-// Y or N, in either case; every other key, Esc included, is ignored.
-bool wait_for_yes_or_no(Screen& screen) {
-  for (;;) {
-    const std::string key = upper_case_key(screen.wait_key());
-    if (key == "Y") return true;
-    if (key == "N") return false;
-  }
-}
 
 // --- The end screen ------------------------------------------------------------
 
@@ -128,10 +107,10 @@ std::string save_failure_message(int failure) {
 void quit_sequence(Game& game) {
   Screen& screen = game.screen;
   clear_message_panel(game);
-  print_save_prompt(screen);
+  print_panel_prompt(screen, save_prompt_lines);
 
   int save_failure = 0;
-  if (wait_for_yes_or_no(screen)) {
+  if (wait_for_answer(screen, 'Y', 'N') == 'Y') {
     save_progress(game);
     save_failure = game.state.last_error;
   }

@@ -6,14 +6,12 @@
 #include "board/cursor.h"
 #include "board/grid.h"
 #include "screens/message_panel.h"
+#include "screens/panel_prompt.h"
 
 namespace vizer {
 
 namespace {
 
-constexpr int prompt_column = 54;
-constexpr int first_prompt_row = 11;
-constexpr int prompt_colour = 14;
 constexpr int background_colour = 7;
 constexpr int grid_line_colour = 0;
 
@@ -21,23 +19,6 @@ constexpr std::array<std::string_view, 8> prompt_lines = {
     "           ", "  Want To  ", "  Continue ", "     OR    ",
     "    Renew  ", "           ", "    C/R    ", "           ",
 };
-
-void print_prompt(Screen& screen) {
-  for (std::size_t i = 0; i < prompt_lines.size(); ++i) {
-    if (i == 1) screen.set_text_colour(prompt_colour);
-    screen.locate(first_prompt_row + static_cast<int>(i), prompt_column);
-    screen.print_text(prompt_lines[i], true);
-  }
-}
-
-// C or R, in either case; every other key is ignored.
-char wait_for_continue_or_renew(Screen& screen) {
-  for (;;) {
-    const char key = screen.wait_key()[0];
-    if (key == 'C' || key == 'c') return 'C';
-    if (key == 'R' || key == 'r') return 'R';
-  }
-}
 
 // Every square back to the background; the grid lines and square numbers,
 // drawn in the border colour, stay.
@@ -58,9 +39,9 @@ void clear_grid(Game& game) {
 void resume_prompt(Game& game) {
   PlayState& state = game.state;
   clear_message_panel(game);
-  print_prompt(game.screen);
+  print_panel_prompt(game.screen, prompt_lines);
 
-  if (wait_for_continue_or_renew(game.screen) == 'R') {
+  if (wait_for_answer(game.screen, 'C', 'R') == 'R') {
     clear_grid(game);
     state.current_square = state.saved_square;
     locate_square(game);
