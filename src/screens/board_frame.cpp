@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "screens/caption_glyphs.h"
+#include "screens/vizer_lettering.h"
 
 namespace vizer {
 namespace {
@@ -14,26 +15,18 @@ constexpr int grey = 7;
 constexpr int yellow = 14;
 constexpr int green = 2;
 
-// The header band's VIZER lettering: each letter outlined and filled in red.
-// The V is drawn at scale 8, the others at scale 6, from start points on the
-// band's logical row 360.
-constexpr std::string_view header_v = "c4 ta0r2e11u13l4d11g8h8u11l4d13f11 be2 p4,4 bg2br19";
-constexpr std::string_view header_i = "c4 br12 u4l4u16r4u4l12d4r4d16l4d4r12 bh2 p4,4";
-constexpr std::string_view header_z = "c4 br24 u4l17e16r1u4l24d4r17g16l1d4r24 bh2 p4,4";
-constexpr std::string_view header_e = "c4 br22 u4l18u6r14u4l14u6r18u4l22d24r22 bh2p4,4";
-constexpr std::string_view header_r =
-    "c4 br4 u10 r4 f10 r4 u2 h8 r4 e4 u6 h4 l18 d24 r4 bu14 r12e2u2h2l12d6 bg2 p4,4";
-
+// The header band's VIZER lettering: the V is drawn at scale 8, the others at
+// scale 6, from start points on the band's logical row 360.
 // Where each of I, Z, E and R starts, right of the one before.
 struct HeaderLetter {
   int step;
   std::string_view commands;
 };
 constexpr std::array<HeaderLetter, 4> small_letters{{
-    {0, header_i},
-    {34, header_z},
-    {52, header_e},
-    {49, header_r},
+    {0, lettering::i},
+    {34, lettering::z},
+    {52, lettering::e},
+    {49, lettering::r},
 }};
 
 // One run of help text in one colour.
@@ -133,7 +126,7 @@ void draw_header_band(Game& game) {
   // The V's first stroke covers the start point, so its colour is never seen.
   screen.plot({42, 460});
   screen.draw_turtle("s8");
-  screen.draw_turtle(header_v);
+  screen.draw_turtle(lettering::v);
   screen.draw_turtle("s6");
 
   constexpr double y = 360;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "puzzle/publisher_texts.h"
+#include "screens/vizer_lettering.h"
 
 namespace vizer {
 
@@ -23,7 +24,6 @@ constexpr int frame_colour = 15;
 // The VIZER lettering. The V is drawn at scale 20 from the left end of its
 // base; I, Z, E and R at scale 12, each from the start point of the one
 // before it moved `step` pixels to the right.
-constexpr std::string_view big_v = "c4 ta0r2e11u13l4d11g8h8u11l4d13f11 be2 p4,4 bg2br19";
 
 struct TitleLetter {
   int step;
@@ -33,10 +33,10 @@ struct TitleLetter {
 constexpr int first_letter_x = 170;
 constexpr int letters_y = 152;
 constexpr std::array<TitleLetter, 4> small_letters = {{
-    {0, "c4 br12 u4l4u16r4u4l12d4r4d16l4d4r12 bh2 p4,4"},
-    {58, "c4 br24 u4l17e16r1u4l24d4r17g16l1d4r24 bh2 p4,4"},
-    {94, "c4 br22 u4l18u6r14u4l14u6r18u4l22d24r22 bh2 p4,4"},
-    {88, "c4 br4 u10r4f10r4u2h8r4e4u6h4l18d24r4 bu14 r12e2u2h2l12d6 bg2 p4,4"},
+    {0, lettering::i},
+    {58, lettering::z},
+    {94, lettering::e},
+    {88, lettering::r},
 }};
 
 struct TitleText {
@@ -83,7 +83,7 @@ void draw_frame(Screen& screen) {
 void draw_lettering(Screen& screen) {
   screen.plot({95, 200});
   screen.draw_turtle("s20");
-  screen.draw_turtle(big_v);
+  screen.draw_turtle(lettering::v);
   screen.draw_turtle("s12");
   int x = first_letter_x;
   for (const TitleLetter& letter : small_letters) {
