@@ -27,13 +27,10 @@ expect_file() {  # PATH-UNDER-PREFIX
 expect_man_page() {  # SECTION NAME
   local page=share/man/man$1/$2.$1.gz
   expect_file "$page"
-  local header
-  header=$(gzip -dc "$prefix/$page" | head -n 1) || fail "$page is not gzip"
-  case $header in
-    ".TH ${2^^} $1 "*) ;;
-    *) fail "$page starts with '$header'" ;;
-  esac
-  ! gzip -dc "$prefix/$page" | grep -q '@[A-Z_]*@' || fail "$page has an unfilled placeholder"
+  local text
+  text=$(gzip -dc "$prefix/$page") || fail "$page is not gzip"
+  [[ ${text%%$'\n'*} == ".TH ${2^^} $1 "* ]] || fail "$page starts with '${text%%$'\n'*}'"
+  [[ ! $text =~ @[A-Z_]+@ ]] || fail "$page has an unfilled placeholder"
 }
 
 png_size() {  # FILE: prints WIDTHxHEIGHT from the IHDR chunk
