@@ -26,14 +26,16 @@ int initial_scale() {
   return std::clamp(std::min(usable.w / Screen::width, usable.h / Screen::height), 1, 2);
 }
 
-constexpr auto argb_palette = [] {
+constexpr std::array<std::uint32_t, 16> argb_of_palette() {
   std::array<std::uint32_t, 16> colours{};
   for (std::size_t i = 0; i < colours.size(); ++i) {
     colours[i] = 0xFF000000u | (std::uint32_t{pc_palette[i].r} << 16) |
                  (std::uint32_t{pc_palette[i].g} << 8) | pc_palette[i].b;
   }
   return colours;
-}();
+}
+
+constexpr std::array<std::uint32_t, 16> argb_palette = argb_of_palette();
 
 }  // namespace
 
@@ -81,8 +83,9 @@ void draw_frame(const Frame& frame, SDL_Surface& target) {
     }
     const std::uint8_t* source =
         &frame.pixels[static_cast<std::size_t>(source_row) * static_cast<std::size_t>(frame.width)];
-    for (std::size_t x = 0; x < width; ++x)
+    for (std::size_t x = 0; x < width; ++x) {
       argb_row[x] = argb_palette[source[source_column[x]] & 15];
+    }
     SDL_ConvertPixels(place.w, 1, SDL_PIXELFORMAT_ARGB8888, argb_row.data(), place.w * 4,
                       target.format->format, target_row(y), target.pitch);
     drawn_row = source_row;
