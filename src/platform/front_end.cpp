@@ -57,18 +57,20 @@ int run_front_end() {
   const ProgramEnd end = play(game);
   for (const auto& warning : game.warnings) std::cerr << "vizer: " << warning << "\n";
   if (!end.message.empty()) std::cerr << "vizer: " << end.message << "\n";
-  const bool game_finished = !keyboard.ended_at_once() && end.status == 0;
+  // The game reached its end screen (the only text-mode screen) unless it was
+  // cut short; a failed save ends there too, with status 1.
+  const bool game_finished = !keyboard.ended_at_once() && game.screen.mode() == Mode::text;
   if (!game_finished) {
     num_lock.restore();
     return end.status;
   }
   // The game put Num Lock back itself; its end screen stays up until the
   // player dismisses it, and in a terminal it is printed there as well.
-  if (game.screen.mode() != Mode::text) return end.status;
   if (isatty(STDOUT_FILENO) == 1) {
     std::cout << ansi_text_screen(game.screen.text_cells()) << std::flush;
   }
-  return keyboard.keep_showing_until_dismissed();
+  const int dismissed = keyboard.keep_showing_until_dismissed();
+  return dismissed != 0 ? dismissed : end.status;
 }
 
 }  // namespace vizer

@@ -145,8 +145,25 @@ expect_window_shows "$work/replay-quit/final.png" "end screen"
 cmp -s "$work/game-a/vizer5.sav" "$work/replay-quit/vizer5.sav" ||
   fail "the window's progress file differs from the replay's"
 keys space 2>/dev/null  # the window is gone before the key is let go
+# ... so let it go for the server too, or the next window believes the key
+# is held and takes its next press for an auto-repeat.
+xdotool keyup space
 expect_game_exit 0 "dismissing the end screen"
 expect_num_lock on "after quitting"
+
+# --- a save that fails: the end screen says so and stays up; status 1 -----------
+
+mkdir -p "$work/game-e/vizer5.sav" "$work/replay-savefail/vizer5.sav"
+start_game "$work/game-e"
+keys x a Escape y
+status=$(replay_frame savefail off "x a <Esc> y")
+[ "$status" = 1 ] || fail "replay of a failed save ended with $status"
+expect_window_shows "$work/replay-savefail/final.png" "end screen after a failed save"
+expect_num_lock on "after a failed save"
+keys space 2>/dev/null
+xdotool keyup space
+expect_game_exit 1 "dismissing the end screen after a failed save"
+grep -q "NOT saved" "$work/game.err" || fail "a failed save was not reported on standard error"
 
 # --- closing the window: Esc in play, then the end at the save prompt -----------
 
