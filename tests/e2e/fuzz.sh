@@ -35,7 +35,9 @@ for target in "${targets[@]}"; do
   corpus=$work/$target
   mkdir -p "$corpus"
   [ -d "$top/tests/fuzz/seeds/$target" ] && cp "$top/tests/fuzz/seeds/$target"/* "$corpus/"
+  # Crash inputs are kept in the build tree, where they outlive this run.
   options=(-max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=512
+    -artifact_prefix="$scratch/$target-"
     -print_final_stats=1)
   [ -f "$top/tests/fuzz/$target.dict" ] && options+=(-dict="$top/tests/fuzz/$target.dict")
   echo "fuzz: $target for $seconds s"
