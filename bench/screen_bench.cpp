@@ -1,5 +1,5 @@
-// The screen's hot paths: a flood fill of the whole screen, a line of text,
-// and what one game costs in memory.
+// The screen's hot paths: flood fills of the whole screen and of many short
+// spans, a line of text, and what one game costs in memory.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -36,6 +36,25 @@ void BM_FullScreenFloodFill(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * Screen::width * Screen::height);
 }
 BENCHMARK(BM_FullScreenFloodFill)->Unit(benchmark::kMicrosecond);
+
+// A fill of short spans: upright walls every fourth column, each with a gap,
+// cut the screen into 160 columns of 3-pixel spans that meet through the gaps.
+void BM_FloodFillShortSpans(benchmark::State& state) {
+  BenchScreen s;
+  for (int x = 3; x < Screen::width; x += 4) {
+    const double gap = x % 8 == 3 ? 20 : 460;
+    s.screen.draw_line({static_cast<double>(x), 0}, {static_cast<double>(x), gap - 1}, 4);
+    s.screen.draw_line({static_cast<double>(x), gap + 1}, {static_cast<double>(x), 479}, 4);
+  }
+  int paint = 1;
+  for (auto _ : state) {
+    s.screen.flood_fill({0, 240}, paint, 4);
+    paint = 3 - paint;
+    benchmark::DoNotOptimize(s.screen.pixels().data());
+  }
+  state.SetItemsProcessed(state.iterations() * (Screen::width / 4) * 3 * Screen::height);
+}
+BENCHMARK(BM_FloodFillShortSpans)->Unit(benchmark::kMicrosecond);
 
 void BM_PrintText80(benchmark::State& state) {
   BenchScreen s;

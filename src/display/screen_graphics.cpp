@@ -2,11 +2,13 @@
 // the 640 x 480 pixel plane.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
-#include <deque>
+#include <cstring>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "display/screen.h"
 
@@ -25,6 +27,37 @@ struct FillEntry {
   int x_right;
   int y;
   int direction;
+};
+
+// The flood fill's first-in first-out work list: a ring of entries whose
+// size, a power of two, doubles when it is full.
+class FillQueue {
+ public:
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  void push(const FillEntry& entry) {
+    if (count_ == ring_.size()) grow();
+    ring_[(head_ + count_) & (ring_.size() - 1)] = entry;
+    ++count_;
+  }
+  FillEntry pop() {
+    const FillEntry entry = ring_[head_];
+    head_ = (head_ + 1) & (ring_.size() - 1);
+    --count_;
+    return entry;
+  }
+
+ private:
+  void grow() {
+    std::vector<FillEntry> larger(std::max<std::size_t>(2 * ring_.size(), 64));
+    for (std::size_t i = 0; i < count_; ++i) larger[i] = ring_[(head_ + i) & (ring_.size() - 1)];
+    ring_ = std::move(larger);
+    head_ = 0;
+  }
+
+  std::vector<FillEntry> ring_;
+  std::size_t head_ = 0;
+  std::size_t count_ = 0;
 };
 
 // A mapped coordinate must fit the pen's 16-bit pixel.
@@ -123,28 +156,45 @@ void Screen::fill_from_pixel(int x, int y, int paint_colour, int border_colour) 
   const int left_edge = viewport_.x1;
   const int right_edge = viewport_.x2;
   auto row_of = [&](int row) { return pixels_.data() + static_cast<std::ptrdiff_t>(row) * width; };
+  // Short runs are cheaper pixel by pixel than through a library call, and
+  // detailed pictures are full of them.
+  constexpr int short_run = 8;
+  std::array<std::uint8_t, width> paint_row;
+  paint_row.fill(paint);
   // Paints row[from..to]; true when some pixel had another colour.
   auto paint_run = [&](std::uint8_t* row, int from, int to) {
-    bool changed = false;
-    for (int i = from; i <= to; ++i) {
-      changed = changed || row[i] != paint;
-      row[i] = paint;
+    if (to - from < short_run) {
+      bool changed = false;
+      for (int i = from; i <= to; ++i) {
+        changed = changed || row[i] != paint;
+        row[i] = paint;
+      }
+      return changed;
     }
-    return changed;
+    const auto length = static_cast<std::size_t>(to - from + 1);
+    if (std::memcmp(row + from, paint_row.data(), length) == 0) return false;
+    std::memset(row + from, paint, length);
+    return true;
   };
   auto span_start = [&](const std::uint8_t* row, int from) {
     while (from > left_edge && row[from - 1] != border) --from;
     return from;
   };
+  // The last pixel before the next border pixel, or the viewport's edge.
   auto span_end = [&](const std::uint8_t* row, int from) {
-    while (from < right_edge && row[from + 1] != border) ++from;
-    return from;
+    const int looked_at_singly = std::min(right_edge, from + short_run);
+    while (from < looked_at_singly && row[from + 1] != border) ++from;
+    if (from < looked_at_singly || from == right_edge) return from;
+    const auto rest = static_cast<std::size_t>(right_edge - from);
+    const void* next_border = std::memchr(row + from + 1, border, rest);
+    if (next_border == nullptr) return right_edge;
+    return static_cast<int>(static_cast<const std::uint8_t*>(next_border) - row) - 1;
   };
 
-  std::deque<FillEntry> work;
+  FillQueue work;
   auto push = [&](FillEntry entry) {
     if (work.size() >= fill_work_limit) raise_failure(failure::out_of_memory);
-    work.push_back(entry);
+    work.push(entry);
   };
   auto handle = [&](const FillEntry& entry) {
     const int row_y = entry.y + entry.direction;
@@ -182,11 +232,7 @@ void Screen::fill_from_pixel(int x, int y, int paint_colour, int border_colour) 
   paint_run(start_row, start.x_left, start.x_right);
   push(start);
   handle({start.x_left, start.x_right, y, -1});
-  while (!work.empty()) {
-    const FillEntry entry = work.front();
-    work.pop_front();
-    handle(entry);
-  }
+  while (!work.empty()) handle(work.pop());
 }
 
 void Screen::move_pen_to_viewport_centre() {

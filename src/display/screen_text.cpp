@@ -2,6 +2,9 @@
 // cells of the pixel plane and in the 80 x 25 text mode.
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "display/font.h"
@@ -12,6 +15,24 @@ namespace vizer {
 namespace {
 
 constexpr std::uint8_t blink_bit = 0x80;
+
+static_assert(Screen::cell_width == sizeof(std::uint64_t));
+
+constexpr std::uint64_t every_byte = 0x0101010101010101;
+
+// For each byte of glyph bits, eight pixels as they lie in memory: 0xFF where
+// the bit is set, 0 elsewhere; bit 7 is the leftmost pixel.
+constexpr std::array<std::uint64_t, 256> glyph_row_masks = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    for (unsigned pixel = 0; pixel < 8; ++pixel) {
+      if ((bits & (0x80u >> pixel)) == 0) continue;
+      const unsigned byte = std::endian::native == std::endian::little ? pixel : 7 - pixel;
+      masks[bits] |= std::uint64_t{0xFF} << (8 * byte);
+    }
+  }
+  return masks;
+}();
 
 }  // namespace
 
@@ -42,17 +63,17 @@ void Screen::put_character(std::uint8_t character) {
     cells_[static_cast<std::size_t>((cursor_row_ - 1) * columns + (cursor_column_ - 1))] =
         TextCell{character, attribute_};
   } else {
-    // The whole cell is repainted: glyph in the text colour on colour 0.
+    // The whole cell is repainted: glyph in the text colour on colour 0, one
+    // 8-pixel store per glyph row.
     const auto& glyph = cp437_font[character];
-    const auto ink = static_cast<std::uint8_t>(text_colour_);
+    const std::uint64_t ink = every_byte * static_cast<std::uint8_t>(text_colour_);
     const int top = (cursor_row_ - 1) * cell_height;
     const int left = (cursor_column_ - 1) * cell_width;
-    for (int r = 0; r < cell_height; ++r) {
-      std::uint8_t* out = pixels_.data() + (top + r) * width + left;
-      const unsigned bits = glyph[static_cast<std::size_t>(r)];
-      for (int c = 0; c < cell_width; ++c) {
-        out[c] = (bits & (0x80u >> c)) != 0 ? ink : std::uint8_t{0};
-      }
+    std::uint8_t* out = pixels_.data() + top * width + left;
+    for (const std::uint8_t bits : glyph) {
+      const std::uint64_t row = glyph_row_masks[bits] & ink;
+      std::memcpy(out, &row, sizeof row);
+      out += width;
     }
   }
   touch();
