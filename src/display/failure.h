@@ -34,7 +34,9 @@ struct Failure {
   int number;
 };
 
-[[noreturn]] inline void raise_failure(int number) { throw Failure{number}; }
+[[noreturn]] inline void raise_failure(int number) {
+  throw Failure{number};
+}
 
 // Thrown to end the program: by end_program (status 0), by a failure while no
 // trap is set (status 1, with the failure's message), or by the front-end when

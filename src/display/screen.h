@@ -121,7 +121,9 @@ class Screen {
   Mode mode() const { return mode_; }
   // 640 x 480 colour numbers, row by row (graphics mode).
   std::span<const std::uint8_t> pixels() const { return pixels_; }
-  std::uint8_t pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width + x)]; }
+  std::uint8_t pixel(int x, int y) const {
+    return pixels_[static_cast<std::size_t>(y * width + x)];
+  }
   // 80 x 25 cells, row by row (text mode).
   std::span<const TextCell> text_cells() const { return cells_; }
   const TextCell& text_cell(int row, int column) const {

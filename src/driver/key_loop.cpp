@@ -10,7 +10,9 @@
 namespace vizer {
 namespace {
 
-std::string extended_key(char scan_code) { return std::string{'\0', scan_code}; }
+std::string extended_key(char scan_code) {
+  return std::string{'\0', scan_code};
+}
 
 const std::string up_key = extended_key(72);
 const std::string down_key = extended_key(80);

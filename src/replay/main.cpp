@@ -10,7 +10,6 @@
 #include "replay/replay.h"
 #include "replay/replay_options.h"
 
-
 namespace {
 
 int replay_main(int argc, char** argv) {

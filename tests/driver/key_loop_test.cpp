@@ -12,7 +12,9 @@ namespace {
 
 using testing::TestGame;
 
-std::string extended(int scan_code) { return std::string{'\0', static_cast<char>(scan_code)}; }
+std::string extended(int scan_code) {
+  return std::string{'\0', static_cast<char>(scan_code)};
+}
 
 TEST(UpperCaseKey, ReachesBothCharactersOfAKey) {
   EXPECT_EQ(upper_case_key("e"), "E");
