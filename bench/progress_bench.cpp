@@ -8,13 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "board/grid.h"
 #include "display/posix_file_system.h"
 #include "driver/game.h"
-#include "driver/start_up.h"
 #include "progress/progress_file.h"
-#include "screens/board_frame.h"
-#include "screens/message_panel.h"
+#include "support/probe_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -31,16 +28,7 @@ class AnswersContinue : public vizer::KeyboardDevice {
 // A game on the board screen, as start-up has it when it probes the file.
 struct BoardGame {
   explicit BoardGame(const vizer::testing::TempDir& dir) : files(dir.path().string()) {
-    vizer::Screen& screen = game.screen;
-    screen.set_mode(vizer::Mode::graphics);
-    screen.set_text_colour(14);
-    vizer::open_board_area(game);
-    vizer::draw_grid(game);
-    vizer::draw_message_panel(game);
-    game.state.anchor_x = 69;
-    game.state.anchor_y = 35;
-    game.state.current_square = 1;
-    screen.set_failure_trap([this](int number) { vizer::on_file_error(game, number); });
+    vizer::testing::prepare_progress_probe(game);
   }
   AnswersContinue keyboard;
   vizer::PosixFileSystem files;

@@ -12,12 +12,9 @@
 #include <span>
 #include <string_view>
 
-#include "board/grid.h"
 #include "driver/game.h"
-#include "driver/start_up.h"
 #include "progress/progress_file.h"
-#include "screens/board_frame.h"
-#include "screens/message_panel.h"
+#include "support/probe_fixture.h"
 
 namespace {
 
@@ -59,20 +56,6 @@ class OneFile : public vizer::FileSystem {
   std::span<const std::uint8_t> bytes_;
 };
 
-// The board screen as start-up has it when the progress file is probed.
-void prepare(vizer::Game& game) {
-  vizer::Screen& screen = game.screen;
-  screen.set_mode(vizer::Mode::graphics);
-  screen.set_text_colour(14);
-  vizer::open_board_area(game);
-  vizer::draw_grid(game);
-  vizer::draw_message_panel(game);
-  game.state.anchor_x = 69;
-  game.state.anchor_y = 35;
-  game.state.current_square = 1;
-  screen.set_failure_trap([&game](int number) { vizer::on_file_error(game, number); });
-}
-
 bool valid_entry(const std::string& entry) {
   return entry.empty() || (entry.size() == 1 && entry[0] >= 'A' && entry[0] <= 'Z');
 }
@@ -87,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Answering keyboard(size % 3 == 0 ? 'r' : 'c');
   OneFile files({data, size});
   vizer::Game game(keyboard, files);
-  prepare(game);
+  vizer::testing::prepare_progress_probe(game);
   vizer::load_progress(game);
 
   const vizer::PlayState& state = game.state;

@@ -6,28 +6,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <span>
 #include <string_view>
 
 #include "display/screen.h"
+#include "fuzz/no_devices.h"
 
 namespace {
 
-class NoKeyboard : public vizer::KeyboardDevice {
- public:
-  void await_keystrokes(vizer::KeyboardBuffer&, Wait) override {}
-};
-
-class NoFiles : public vizer::FileSystem {
- public:
-  std::unique_ptr<vizer::InputFile> open_input(std::string_view) override {
-    vizer::raise_failure(vizer::failure::file_not_found);
-  }
-  std::unique_ptr<vizer::OutputFile> open_output(std::string_view) override {
-    vizer::raise_failure(vizer::failure::path_not_found);
-  }
-};
+using vizer::fuzzing::NoFiles;
+using vizer::fuzzing::NoKeyboard;
 
 constexpr int left = 100, top = 80, right = 540, bottom = 400;
 

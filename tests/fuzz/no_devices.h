@@ -1,0 +1,28 @@
+#pragma once
+// A keyboard that never has a key and a file system without files, for fuzz
+// targets that exercise the screen alone.
+
+#include <memory>
+#include <string_view>
+
+#include "display/file_system.h"
+#include "display/keyboard_device.h"
+
+namespace vizer::fuzzing {
+
+class NoKeyboard : public KeyboardDevice {
+ public:
+  void await_keystrokes(KeyboardBuffer&, Wait) override {}
+};
+
+class NoFiles : public FileSystem {
+ public:
+  std::unique_ptr<InputFile> open_input(std::string_view) override {
+    raise_failure(failure::file_not_found);
+  }
+  std::unique_ptr<OutputFile> open_output(std::string_view) override {
+    raise_failure(failure::path_not_found);
+  }
+};
+
+}  // namespace vizer::fuzzing
