@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/board_pixels.h"
+#include "support/board_pixels.h"
 #include "board/grid.h"
 #include "board/letters.h"
 #include "support/board_fixture.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/anchor_tables.h"
-#include "board/board_pixels.h"
+#include "support/board_pixels.h"
 #include "board/cursor.h"
 #include "support/board_fixture.h"
 

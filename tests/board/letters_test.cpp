@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "board/board_pixels.h"
+#include "support/board_pixels.h"
 #include "board/cursor.h"
 #include "board/grid.h"
 #include "board/square_numbers.h"

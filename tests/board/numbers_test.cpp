@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "board/board_pixels.h"
+#include "support/board_pixels.h"
 #include "board/grid.h"
 #include "board/square_numbers.h"
 #include "puzzle/digit_glyphs.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "board/anchor_tables.h"
-#include "board/board_pixels.h"
+#include "support/board_pixels.h"
 #include "display/font.h"
 #include "display/screen.h"
 #include "puzzle/grid_map.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/board_fixture.h"
+#include "support/board_pixels.h"
 #include "support/text_cells.h"
 
 namespace vizer {
@@ -15,9 +16,7 @@ using testing::BoardGame;
 using testing::cells_show;
 
 using Pixels = std::vector<std::uint8_t>;
-Pixels snapshot(const Screen& screen) {
-  return {screen.pixels().begin(), screen.pixels().end()};
-}
+using testing::snapshot;
 
 struct Box {
   int left = 640, right = -1, top = 480, bottom = -1;

@@ -7,6 +7,7 @@
 
 #include "puzzle/publisher_texts.h"
 #include "support/board_fixture.h"
+#include "support/board_pixels.h"
 #include "support/text_cells.h"
 
 namespace vizer {
@@ -16,9 +17,7 @@ using testing::BoardGame;
 using testing::cells_show;
 
 using Pixels = std::vector<std::uint8_t>;
-Pixels snapshot(const Screen& screen) {
-  return {screen.pixels().begin(), screen.pixels().end()};
-}
+using testing::snapshot;
 
 // The panel on the screen: the outer frame's outline, the inner frame one
 // pixel inside it, and everything inside the inner frame.

@@ -7,6 +7,7 @@
 
 #include "puzzle/grid_map.h"
 #include "puzzle/solution_rows.h"
+#include "support/board_pixels.h"
 #include "support/test_game.h"
 #include "support/text_cells.h"
 
@@ -26,10 +27,7 @@ constexpr int first_table_row = 6;  // text row of solution row 1
 constexpr int table_column = 52;    // text column of a row's first character
 
 using Pixels = std::vector<std::uint8_t>;
-
-Pixels snapshot(const Screen& screen) {
-  return {screen.pixels().begin(), screen.pixels().end()};
-}
+using testing::snapshot;
 
 bool cell_has_colour(const Screen& screen, int row, int column, int colour) {
   const auto origin = cell_origin(row, column);

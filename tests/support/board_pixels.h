@@ -1,5 +1,5 @@
 #pragma once
-// Where things of the board area land on the screen, for the board tests.
+// Where things of the board area land on the screen, and what changed there.
 
 #include <cmath>
 #include <cstdint>
