@@ -9,110 +9,22 @@
 # Skips (exit 0) only when no X server can be started.
 set -uo pipefail
 
-replay=$(realpath "$1")
-vizer=${2:+$(realpath "$2")}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=lib/window.sh
+source "$here/lib/window.sh"
+window_test_setup "$1" "${2:-}" 1920x1080
 
-skip() {
-  echo "SKIP: $*"
-  exit 0
-}
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/game.err" ] && sed 's/^/  vizer stderr: /' "$work/game.err"
-  exit 1
-}
-
-[ -n "$vizer" ] || skip "built without the front-end"
-command -v Xvfb >/dev/null || skip "Xvfb is not installed"
-for tool in xdotool import convert compare cc; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/packages-test.txt)"
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# -noreset: the keyboard state must survive moments without any client.
-Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || skip "Xvfb could not start"
-  sleep 0.1
-done
-[ -s "$work/display" ] || skip "Xvfb did not start in time"
-export DISPLAY=":$(cat "$work/display")"
-
+command -v cc >/dev/null || fail "cc is missing (scripts/packages-test.txt)"
 cc -O -o "$work/x_helper" "$here/x_helper.c" -lX11 || fail "cannot build x_helper"
 x_helper() { "$work/x_helper" "$@"; }
 
-# --- helpers ---------------------------------------------------------------
-
-start_game() {  # DIR: starts vizer in DIR and finds its window
-  mkdir -p "$1"
-  (cd "$1" && exec "$vizer" >"$work/game.out" 2>"$work/game.err") &
-  game_pid=$!
-  window=$(timeout 10 xdotool search --sync --name '^Vizer$' | head -n 1)
-  [ -n "$window" ] || fail "no window appeared"
+num_lock_is() {  # on|off; sets state
+  state=$(x_helper numlock)
+  [ "$state" = "$1" ]
 }
 
-keys() { xdotool key --delay 20 --window "$window" "$@"; }
-
-# The window's picture brought back to the frame's own pixels.
-window_frame() {  # OUT-PNG HEIGHT
-  import -window "$window" "$work/window.png" 2>/dev/null || return 1
-  convert "$work/window.png" -sample '640x480!' -crop "640x$2+0+$(((480 - $2) / 2))" +repage \
-    "PNG24:$1"
-}
-
-expect_window_shows() {  # REPLAY-PNG WHAT
-  local height
-  height=$(identify -format '%h' "$1")
-  for _ in $(seq 50); do
-    if window_frame "$work/seen.png" "$height"; then
-      local differing
-      differing=$(compare -metric AE "$1" "$work/seen.png" null: 2>&1)
-      [ "$differing" = "0" ] && return 0
-    fi
-    sleep 0.1
-  done
-  cp "$work/seen.png" "/tmp/window_matches_replay.seen.png" 2>/dev/null
-  fail "$2: the window differs from the replay in $differing pixels (see /tmp/window_matches_replay.seen.png)"
-}
-
-replay_frame() {  # NAME NUMLOCK SCRIPT: final.png of a replay in $work/replay-NAME
-  mkdir -p "$work/replay-$1"
-  "$replay" --dir "$work/replay-$1" --out "$work/replay-$1" --numlock "$2" -e "$3" 2>/dev/null
-  echo $?
-}
-
-expect_game_exit() {  # STATUS WHAT
-  for _ in $(seq 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$game_pid" 2>/dev/null && fail "$2: vizer is still running"
-  wait "$game_pid"
-  local status=$?
-  game_pid=""
-  [ "$status" = "$1" ] || fail "$2: exit status $status, expected $1"
-}
-
-expect_num_lock() {  # on|off WHAT; the game may still be busy with the last keys
-  local state
-  for _ in $(seq 50); do
-    state=$(x_helper numlock)
-    [ "$state" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "$2: Num Lock is $state, expected $1"
+expect_num_lock() {  # on|off WHAT
+  eventually num_lock_is "$1" || fail "$2: Num Lock is $state, expected $1"
 }
 
 # --- the command line --------------------------------------------------------

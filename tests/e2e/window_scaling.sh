@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The real window keeps the picture pixel-exact at every size: runs vizer
+# under Xvfb, resizes its window with xdotool and switches it to full screen
+# and back with Alt+Enter (under openbox), and checks each time that the whole
+# window, or the whole screen, is the replay tool's frame scaled by the largest
+# whole factor that fits, nearest neighbour, centred, on pure black.
+#
+# Usage: window_scaling.sh VIZER-REPLAY VIZER
+# Skips (exit 0) when no X server can be started; skips only the full-screen
+# part when openbox cannot be started.
+set -uo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=lib/window.sh
+source "$here/lib/window.sh"
+# Full screen takes three times the frame, with an odd leftover both ways.
+screen_w=1931
+screen_h=1447
+window_test_setup "$1" "${2:-}" "${screen_w}x${screen_h}"
+command -v xprop >/dev/null || fail "xprop is missing (scripts/packages-test.txt)"
+
+# What an output of WIDTH x HEIGHT must show: the frame times the largest
+# whole factor that fits, its top left corner at half the leftover rounded
+# down, black everywhere else.
+expected_picture() {  # FRAME-PNG WIDTH HEIGHT OUT-PNG
+  local frame_w frame_h factor
+  read -r frame_w frame_h < <(identify -format '%w %h' "$1")
+  factor=$(($2 / frame_w < $3 / frame_h ? $2 / frame_w : $3 / frame_h))
+  local w=$((frame_w * factor)) h=$((frame_h * factor))
+  convert "$1" -sample "${w}x${h}!" -background black \
+    -extent "${2}x${3}-$((($2 - w) / 2))-$((($3 - h) / 2))" "PNG24:$4"
+}
+
+picture_is() {  # X-WINDOW FRAME-PNG WIDTH HEIGHT; sets seen_size and differing
+  import -window "$1" "PNG24:$work/seen.png" 2>/dev/null || return 1
+  seen_size=$(identify -format '%wx%h' "$work/seen.png")
+  [ "$seen_size" = "${3}x${4}" ] || return 1
+  differing=$(compare -metric AE "$work/expected.png" "$work/seen.png" null: 2>&1)
+  [ "$differing" = "0" ]
+}
+
+expect_picture() {  # X-WINDOW FRAME-PNG WIDTH HEIGHT WHAT
+  expected_picture "$2" "$3" "$4" "$work/expected.png"
+  seen_size="no screenshot" differing=""
+  eventually picture_is "$@" && return 0
+  cp "$work/seen.png" "$seen_copy" 2>/dev/null
+  [ "$seen_size" = "${3}x${4}" ] || fail "$5: the picture is $seen_size, expected ${3}x${4}"
+  fail "$5: $differing pixels differ from the frame scaled and centred (see $seen_copy)"
+}
+
+# A screenshot holds only what is on the screen, so the window moves to the
+# top left corner first.
+resize_and_expect() {  # FRAME-PNG WIDTH HEIGHT WHAT
+  xdotool windowmove "$window" 0 0 windowsize "$window" "$2" "$3"
+  expect_picture "$window" "$@"
+}
+
+# --- resizing, without a window manager -----------------------------------------
+
+start_game "$work/game-a"
+keys x h i Right Down k
+status=$(replay_frame board off "x h i <Right> <Down> k")
+[ "$status" = 3 ] || fail "replay of play ended with $status"
+board="$work/replay-board/final.png"
+expect_picture "$window" "$board" 1280 960 "the window as it opens"
+
+resize_and_expect "$board" 1401 1003 "twice the frame with bars all round"
+resize_and_expect "$board" 1900 990 "twice the frame, the width to spare"
+resize_and_expect "$board" 701 487 "the frame's own size with odd bars"
+resize_and_expect "$board" 1920 1440 "three times the frame"
+
+# The end screen's frame has another shape: letterboxed in the same window.
+keys Escape y
+status=$(replay_frame end off "x h i <Right> <Down> k <Esc> y")
+[ "$status" = 0 ] || fail "replay of quitting ended with $status"
+resize_and_expect "$work/replay-end/final.png" 1401 1003 "the end screen"
+keys space 2>/dev/null  # the window is gone before the key is let go
+xdotool keyup space  # ... so let it go for the server too
+expect_game_exit 0 "dismissing the end screen"
+
+# --- Alt+Enter, under a window manager ------------------------------------------
+
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+full_screen="full screen skipped"
+if ! command -v openbox >/dev/null; then
+  echo "SKIP (full screen only): openbox is not installed"
+else
+  openbox --sm-disable >/dev/null 2>&1 &
+  helper_pids+=($!)
+  if ! eventually window_manager_runs; then
+    echo "SKIP (full screen only): openbox did not start"
+  else
+    start_game "$work/game-b"
+    keys x h i Right Down k
+    expect_picture "$window" "$board" 1280 960 "the window under openbox"
+    keys alt+Return
+    expect_picture root "$board" "$screen_w" "$screen_h" "full screen after Alt+Enter"
+    keys alt+Return
+    expect_picture "$window" "$board" 1280 960 "the window after Alt+Enter again"
+    full_screen="in full screen and back"
+  fi
+fi
+
+echo "PASS: the picture is pixel-exact in every window size; $full_screen"
