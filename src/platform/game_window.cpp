@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/screen.h"
+#include "platform/stale_wakeup_errors.h"
 #include "replay/palette.h"
 
 namespace vizer {
@@ -95,6 +96,8 @@ void draw_frame(const Frame& frame, SDL_Surface& target) {
 GameWindow::GameWindow() {
   // Without this SDL would back the window surface with an OpenGL renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Before SDL opens the display, so that SDL's own error handler keeps it.
+  ignore_stale_wakeup_errors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_failed("cannot open a window");
   const int scale = initial_scale();
   window_ = SDL_CreateWindow("Vizer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
