@@ -17,17 +17,9 @@ constexpr int green = 2;
 
 // The header band's VIZER lettering: the V is drawn at scale 8, the others at
 // scale 6, from start points on the band's logical row 360.
-// Where each of I, Z, E and R starts, right of the one before.
-struct HeaderLetter {
-  int step;
-  std::string_view commands;
+constexpr LetteringLayout header_lettering{
+    {42, 460}, "s8", "s6", {80, 360}, {0, 34, 52, 49}, 15,
 };
-constexpr std::array<HeaderLetter, 4> small_letters{{
-    {0, lettering::i},
-    {34, lettering::z},
-    {52, lettering::e},
-    {49, lettering::r},
-}};
 
 // One run of help text in one colour.
 struct HelpSegment {
@@ -123,19 +115,7 @@ void draw_header_band(Game& game) {
   screen.set_viewport(0, 0, 639, 55, 15);
   screen.set_window(0, 0, 639, 479);
 
-  // The V's first stroke covers the start point, so its colour is never seen.
-  screen.plot({42, 460});
-  screen.draw_turtle("s8");
-  screen.draw_turtle(lettering::v);
-  screen.draw_turtle("s6");
-
-  constexpr double y = 360;
-  double x = 80;
-  for (const HeaderLetter& letter : small_letters) {
-    x += letter.step;
-    screen.plot({x, y}, 15);
-    screen.draw_turtle(letter.commands);
-  }
+  draw_vizer_lettering(screen, header_lettering);
 
   // A solid blue bar under I Z E R.
   screen.draw_box({80, 380}, {248, 472}, 1);

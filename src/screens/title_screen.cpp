@@ -21,23 +21,10 @@ constexpr std::string_view into_band = "br4 c3";
 constexpr int band_colour = 1;
 constexpr int frame_colour = 15;
 
-// The VIZER lettering. The V is drawn at scale 20 from the left end of its
-// base; I, Z, E and R at scale 12, each from the start point of the one
-// before it moved `step` pixels to the right.
-
-struct TitleLetter {
-  int step;
-  std::string_view commands;
+// The VIZER lettering: the V at scale 20, I, Z, E and R at scale 12.
+constexpr LetteringLayout title_lettering{
+    {95, 200}, "s20", "s12", {170, 152}, {0, 58, 94, 88}, 0,
 };
-
-constexpr int first_letter_x = 170;
-constexpr int letters_y = 152;
-constexpr std::array<TitleLetter, 4> small_letters = {{
-    {0, lettering::i},
-    {58, lettering::z},
-    {94, lettering::e},
-    {88, lettering::r},
-}};
 
 struct TitleText {
   int row;
@@ -80,19 +67,6 @@ void draw_frame(Screen& screen) {
   screen.flood_fill_at_pen(band_colour, frame_colour);
 }
 
-void draw_lettering(Screen& screen) {
-  screen.plot({95, 200});
-  screen.draw_turtle("s20");
-  screen.draw_turtle(lettering::v);
-  screen.draw_turtle("s12");
-  int x = first_letter_x;
-  for (const TitleLetter& letter : small_letters) {
-    x += letter.step;
-    screen.plot({static_cast<double>(x), letters_y}, 0);
-    screen.draw_turtle(letter.commands);
-  }
-}
-
 }  // namespace
 
 void show_title_screen(Game& game) {
@@ -101,7 +75,7 @@ void show_title_screen(Game& game) {
   // Everything inside the frame is placed relative to (30,40).
   screen.set_viewport(30, 40, 622, 399);
   screen.clear_viewport();
-  draw_lettering(screen);
+  draw_vizer_lettering(screen, title_lettering);
   print_texts(screen, issue_texts);
   screen.draw_box({170, 156}, {476, 200}, frame_colour);
   print_texts(screen, notice_texts);
