@@ -18,13 +18,13 @@
 namespace vizer {
 namespace {
 
+using testing::cells_show;
 using testing::cursor_bars_are;
 using testing::end_screen_shows;
 using testing::GameRuns;
-using testing::pixel;
+using testing::pixel_of;
 using testing::pixels_in_square;
 using testing::shot_of_fresh_game;
-using testing::shows_text;
 
 constexpr int red = 4, grey = 7, blue = 1, yellow = 14, dark_grey = 8;
 
@@ -68,9 +68,9 @@ const std::vector<Scenario> scenarios = {
      [](const GameRuns& runs) {
        EXPECT_TRUE(cursor_bars_are(runs.shot("board"), 1, red));
        const Frame prompt = runs.shot("save_prompt");
-       EXPECT_TRUE(shows_text(prompt, 12, 54, " Want To ", yellow));
-       EXPECT_TRUE(shows_text(prompt, 13, 54, "  Save?  ", yellow));
-       EXPECT_TRUE(shows_text(prompt, 15, 54, "   Y/N   ", yellow));
+       EXPECT_TRUE(cells_show(prompt, 12, 54, " Want To ", yellow));
+       EXPECT_TRUE(cells_show(prompt, 13, 54, "  Save?  ", yellow));
+       EXPECT_TRUE(cells_show(prompt, 15, 54, "   Y/N   ", yellow));
        EXPECT_FALSE(runs.progress_file());
        expect_end_screen(runs);
      }},
@@ -98,10 +98,10 @@ const std::vector<Scenario> scenarios = {
      {"x + + ] - - [ <Shot clues> <Esc> n"},
      [](const GameRuns& runs) {
        const Frame clues = runs.shot("clues");
-       EXPECT_TRUE(shows_text(clues, 24, 4, " 9", yellow));
-       EXPECT_TRUE(shows_text(clues, 24, 8, across_clues()[3], yellow));
-       EXPECT_TRUE(shows_text(clues, 28, 4, "44", dark_grey));
-       EXPECT_TRUE(shows_text(clues, 28, 8, down_clues()[28], dark_grey));
+       EXPECT_TRUE(cells_show(clues, 24, 4, " 9", yellow));
+       EXPECT_TRUE(cells_show(clues, 24, 8, across_clues()[3], yellow));
+       EXPECT_TRUE(cells_show(clues, 28, 4, "44", dark_grey));
+       EXPECT_TRUE(cells_show(clues, 28, 8, down_clues()[28], dark_grey));
        EXPECT_TRUE(cursor_bars_are(clues, 1, red));
      }},
 
@@ -126,7 +126,8 @@ const std::vector<Scenario> scenarios = {
            if (is_black(row, column)) {
              for (int y = 0; y < 14; ++y) {
                for (int x = 0; x < 8; ++x) {
-                 ASSERT_EQ(pixel(overlay, (text_column - 1) * 8 + x, (text_row - 1) * 16 + y), grey)
+                 ASSERT_EQ(pixel_of(overlay, (text_column - 1) * 8 + x, (text_row - 1) * 16 + y),
+                           grey)
                      << "black cell " << row << "," << column;
                }
              }
@@ -139,7 +140,7 @@ const std::vector<Scenario> scenarios = {
            }
          }
        }
-       EXPECT_TRUE(shows_text(overlay, 20, 56, " Press Any Key.... ", red));
+       EXPECT_TRUE(cells_show(overlay, 20, 56, " Press Any Key.... ", red));
      }},
 
     // C: the letters and the cursor come back where they were saved, and N
@@ -152,11 +153,11 @@ const std::vector<Scenario> scenarios = {
        EXPECT_EQ(runs.progress_after(1), runs.progress_after(0));
 
        const Frame prompt = runs.shot("resume_prompt");
-       EXPECT_TRUE(shows_text(prompt, 12, 54, "  Want To  ", yellow));
-       EXPECT_TRUE(shows_text(prompt, 13, 54, "  Continue ", yellow));
-       EXPECT_TRUE(shows_text(prompt, 14, 54, "     OR    ", yellow));
-       EXPECT_TRUE(shows_text(prompt, 15, 54, "    Renew  ", yellow));
-       EXPECT_TRUE(shows_text(prompt, 17, 54, "    C/R    ", yellow));
+       EXPECT_TRUE(cells_show(prompt, 12, 54, "  Want To  ", yellow));
+       EXPECT_TRUE(cells_show(prompt, 13, 54, "  Continue ", yellow));
+       EXPECT_TRUE(cells_show(prompt, 14, 54, "     OR    ", yellow));
+       EXPECT_TRUE(cells_show(prompt, 15, 54, "    Renew  ", yellow));
+       EXPECT_TRUE(cells_show(prompt, 17, 54, "    C/R    ", yellow));
        EXPECT_TRUE(cursor_bars_are(prompt, 11, red));
 
        const Frame resumed = runs.shot("resumed");

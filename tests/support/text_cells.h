@@ -3,7 +3,8 @@
 // character is nothing but pixels: its 8 x 16 cell holds the glyph's pixels in
 // the text colour and every other pixel in colour 0. These helpers compare a
 // cell with the glyph it should show, and decode a cell back into a character
-// for readable failure messages.
+// for readable failure messages. They read the live Screen or a Frame that a
+// replay saved alike.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,17 @@
 
 #include "display/font.h"
 #include "display/screen.h"
+#include "replay/frame.h"
 
 namespace vizer::testing {
+
+// The colour number of pixel (x, y) of a graphics picture.
+inline int pixel_of(const Screen& screen, int x, int y) {
+  return screen.pixel(x, y);
+}
+inline int pixel_of(const Frame& frame, int x, int y) {
+  return frame.pixels[static_cast<std::size_t>(y * frame.width + x)];
+}
 
 struct CellPixel {
   int x;
@@ -31,14 +41,15 @@ inline CellPixel cell_origin(int row, int column) {
 // A blank shows as a cell of colour 0, whatever the colour. With `rows`, only
 // the cell's top pixel rows are compared (for cells that a line was drawn
 // across afterwards).
-inline bool cell_shows(const Screen& screen, int row, int column, std::uint8_t character,
-                       int colour, int rows = Screen::cell_height) {
+template <class Picture>
+bool cell_shows(const Picture& screen, int row, int column, std::uint8_t character, int colour,
+                int rows = Screen::cell_height) {
   const CellPixel origin = cell_origin(row, column);
   const auto& glyph = cp437_font[character];
   for (int dy = 0; dy < rows; ++dy) {
     for (int dx = 0; dx < Screen::cell_width; ++dx) {
       const bool set = (glyph[static_cast<std::size_t>(dy)] >> (7 - dx) & 1) != 0;
-      if (screen.pixel(origin.x + dx, origin.y + dy) != (set ? colour : 0)) return false;
+      if (pixel_of(screen, origin.x + dx, origin.y + dy) != (set ? colour : 0)) return false;
     }
   }
   return true;
@@ -51,12 +62,13 @@ struct DecodedCell {
 
 // The printable character (32 to 255) and colour that cell (row, column)
 // shows, or nothing when the cell is not a printed character.
-inline std::optional<DecodedCell> decode_cell(const Screen& screen, int row, int column) {
+template <class Picture>
+std::optional<DecodedCell> decode_cell(const Picture& screen, int row, int column) {
   const CellPixel origin = cell_origin(row, column);
   int colour = 0;
   for (int dy = 0; dy < Screen::cell_height && colour == 0; ++dy) {
     for (int dx = 0; dx < Screen::cell_width && colour == 0; ++dx) {
-      colour = screen.pixel(origin.x + dx, origin.y + dy);
+      colour = pixel_of(screen, origin.x + dx, origin.y + dy);
     }
   }
   for (int character = 32; character < 256; ++character) {
@@ -69,7 +81,8 @@ inline std::optional<DecodedCell> decode_cell(const Screen& screen, int row, int
 
 // The text that `length` cells from (row, column) show, "?" for a cell that
 // is not a printed character.
-inline std::string text_at(const Screen& screen, int row, int column, int length) {
+template <class Picture>
+std::string text_at(const Picture& screen, int row, int column, int length) {
   std::string text;
   for (int c = column; c < column + length; ++c) {
     const auto cell = decode_cell(screen, row, c);
@@ -79,8 +92,9 @@ inline std::string text_at(const Screen& screen, int row, int column, int length
 }
 
 // Success when the cells from (row, column) show `text` in `colour`.
-inline ::testing::AssertionResult cells_show(const Screen& screen, int row, int column,
-                                             std::string_view text, int colour) {
+template <class Picture>
+::testing::AssertionResult cells_show(const Picture& screen, int row, int column,
+                                      std::string_view text, int colour) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const int c = column + static_cast<int>(i);
     if (!cell_shows(screen, row, c, static_cast<std::uint8_t>(text[i]), colour)) {
