@@ -1,0 +1,102 @@
+// vizer in a browser tab: game after game on the page's canvas, with the
+// progress file in the browser's storage. The page (page/page.js) creates
+// this module and hands its key events to the two exports below.
+
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+#include <array>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "web/browser_file_system.h"
+#include "web/page_calls.h"
+#include "web/web_host.h"
+
+namespace {
+
+vizer::WebHost host;
+
+// Where the page writes a key event's code and key, or typed text, as
+// NUL-terminated UTF-8 strings, before calling an export.
+std::array<char, 1024> event_text{};
+
+// Bits of the page's modifier word.
+namespace modifier_bit {
+constexpr int shift = 1, ctrl = 2, alt = 4, left_alt = 8, num_lock_on = 16, caps_lock_on = 32,
+              locks_known = 64;
+}  // namespace modifier_bit
+
+std::string_view text_at(std::size_t offset) {
+  if (offset >= event_text.size()) return {};
+  const char* start = event_text.data() + offset;
+  return {start, strnlen(start, event_text.size() - offset)};
+}
+
+}  // namespace
+
+// clang-format off
+// The page's way in: it writes text into the buffer, then calls an export.
+EM_JS(void, vizer_page_connect, (char* buffer, int size), {
+  const encoder = new TextEncoder();
+  const put = (texts) => {
+    let at = buffer;
+    const end = buffer + size;
+    for (const text of texts) {
+      const room = end - at - 1;
+      const written = room > 0 ? encoder.encodeInto(text, HEAPU8.subarray(at, at + room)).written : 0;
+      HEAPU8[at + written] = 0;
+      at += written + 1;
+    }
+  };
+  Module.page.connect({
+    keyDown: (code, key, bits) => { put([code, key]); return Module._vizer_key_down(bits) !== 0; },
+    textTyped: (text) => { put([text]); return Module._vizer_text_typed() !== 0; },
+  });
+});
+// clang-format on
+
+extern "C" {
+
+// A key went down; its code and key are in the buffer. 1 when the game took it.
+EMSCRIPTEN_KEEPALIVE int vizer_key_down(int modifier_bits) {
+  const std::string_view code = text_at(0);
+  const std::string_view key = text_at(code.size() + 1);
+  vizer::Modifiers modifiers;
+  modifiers.shift = (modifier_bits & modifier_bit::shift) != 0;
+  modifiers.ctrl = (modifier_bits & modifier_bit::ctrl) != 0;
+  modifiers.alt = (modifier_bits & modifier_bit::alt) != 0;
+  modifiers.left_alt = (modifier_bits & modifier_bit::left_alt) != 0;
+  std::optional<std::uint8_t> real_locks;
+  if ((modifier_bits & modifier_bit::locks_known) != 0) {
+    real_locks = static_cast<std::uint8_t>(
+        ((modifier_bits & modifier_bit::num_lock_on) != 0 ? vizer::lock_bit::num_lock : 0) |
+        ((modifier_bits & modifier_bit::caps_lock_on) != 0 ? vizer::lock_bit::caps_lock : 0));
+  }
+  return host.key_down({code, key, modifiers}, real_locks) ? 1 : 0;
+}
+
+// Text typed into the page's input field is in the buffer. 1 when the game took some.
+EMSCRIPTEN_KEEPALIVE int vizer_text_typed() {
+  return host.text_typed(text_at(0)) ? 1 : 0;
+}
+
+}  // extern "C"
+
+int main() {
+  vizer_page_connect(event_text.data(), static_cast<int>(event_text.size()));
+  vizer::BrowserFileSystem files([] { host.progress_saved(); });
+  for (;;) {
+    vizer::GameRunner runner(host, files, 0);
+    host.begin_game(runner.game(), 0);
+    const vizer::RunEnd end = runner.run();
+    const vizer::Screen& screen = runner.game().screen;
+    const vizer::FrameRect whole{0, 0, vizer::Screen::width,
+                                 screen.mode() == vizer::Mode::text ? 400 : vizer::Screen::height};
+    host.present(screen, std::span<const vizer::FrameRect>(&whole, 1));
+    host.end_game();
+    vizer::page::game_ended(end.reason == vizer::RunEnd::Reason::failed_save, end.message);
+    vizer::page::wait_for_new_game();
+  }
+}

@@ -1,0 +1,124 @@
+#include "web/web_host.h"
+
+#include <algorithm>
+
+#include "display/keyboard_device.h"
+#include "replay/frame.h"
+#include "replay/palette.h"
+#include "web/page_calls.h"
+
+namespace vizer {
+namespace {
+
+constexpr std::uint8_t lock_bits = lock_bit::num_lock | lock_bit::caps_lock;
+
+// Canvas pixels are R, G, B, A bytes in memory: one little-endian word.
+constexpr std::array<std::uint32_t, 16> rgba_palette = [] {
+  std::array<std::uint32_t, 16> words{};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const Rgb& c = pc_palette[i];
+    words[i] = 0xFF000000u | static_cast<std::uint32_t>(c.b) << 16 |
+               static_cast<std::uint32_t>(c.g) << 8 | c.r;
+  }
+  return words;
+}();
+
+}  // namespace
+
+void WebHost::present(const Screen& screen, std::span<const FrameRect> changed) {
+  const Frame frame = frame_of(screen);
+  if (frame.width != width_ || frame.height != height_) {
+    width_ = frame.width;
+    height_ = frame.height;
+    rgba_.assign(static_cast<std::size_t>(width_ * height_), 0);
+  }
+  for (const FrameRect& rect : changed) {
+    const int x0 = std::clamp(rect.x, 0, width_), x1 = std::clamp(rect.x + rect.width, 0, width_);
+    const int y0 = std::clamp(rect.y, 0, height_),
+              y1 = std::clamp(rect.y + rect.height, 0, height_);
+    if (x0 >= x1 || y0 >= y1) continue;
+    for (int y = y0; y < y1; ++y) {
+      const auto row = static_cast<std::size_t>(y * width_);
+      for (int x = x0; x < x1; ++x) {
+        rgba_[row + static_cast<std::size_t>(x)] =
+            rgba_palette[frame.pixels[row + static_cast<std::size_t>(x)] & 0x0F];
+      }
+    }
+    page::show(rgba_.data(), width_, height_, x0, y0, x1 - x0, y1 - y0);
+  }
+}
+
+WaitResult WebHost::wait(WaitFor why) {
+  if (why == WaitFor::poll && !saved_entries_ && game_ != nullptr) {
+    // Play begins: what the grid holds now is what the progress file holds,
+    // or nothing worth keeping.
+    saved_entries_ = game_->state.entries;
+  }
+  report_unsaved();
+  while (keystrokes_.empty() && lock_toggles_ == 0) page::wait_for_input();
+  WaitResult result;
+  result.keystrokes.assign(std::make_move_iterator(keystrokes_.begin()),
+                           std::make_move_iterator(keystrokes_.end()));
+  keystrokes_.clear();
+  result.lock_toggles = lock_toggles_;
+  lock_toggles_ = 0;
+  return result;
+}
+
+void WebHost::warn(std::string_view line) {
+  page::note(line);
+}
+
+void WebHost::begin_game(const Game& game, std::uint8_t lock_flags) {
+  game_ = &game;
+  keystrokes_.clear();
+  lock_flags_ = lock_flags;
+  lock_toggles_ = 0;
+  first_key_ = true;
+  saved_entries_.reset();
+  report_unsaved();
+}
+
+void WebHost::end_game() {
+  game_ = nullptr;
+  saved_entries_.reset();
+  report_unsaved();
+}
+
+void WebHost::progress_saved() {
+  if (game_ != nullptr && saved_entries_) saved_entries_ = game_->state.entries;
+  report_unsaved();
+}
+
+void WebHost::report_unsaved() {
+  const bool unsaved = game_ != nullptr && saved_entries_ && game_->state.entries != *saved_entries_;
+  if (unsaved != unsaved_) page::report_unsaved(unsaved);
+  unsaved_ = unsaved;
+}
+
+bool WebHost::key_down(const DomKeyEvent& event, std::optional<std::uint8_t> real_locks) {
+  if (game_ == nullptr) return false;
+  if (first_key_ && real_locks) {
+    // The game reads the lock keys only after the title's key: start it
+    // from the keyboard's real Num Lock and Caps Lock, as on the PC.
+    const auto differ = static_cast<std::uint8_t>((*real_locks ^ lock_flags_) & lock_bits);
+    lock_flags_ ^= differ;
+    lock_toggles_ ^= differ;
+  }
+  first_key_ = false;
+  KeyInput input = input_of_key_event(event, (lock_flags_ & lock_bit::num_lock) != 0);
+  lock_flags_ ^= input.lock_toggle;
+  lock_toggles_ ^= input.lock_toggle;
+  for (auto& keystroke : input.keystrokes) keystrokes_.push_back(std::move(keystroke));
+  return !input.keystrokes.empty();
+}
+
+bool WebHost::text_typed(std::string_view utf8) {
+  if (game_ == nullptr) return false;
+  first_key_ = false;
+  auto typed = keystrokes_of_typed_text(utf8);
+  for (auto& keystroke : typed) keystrokes_.push_back(std::move(keystroke));
+  return !typed.empty();
+}
+
+}  // namespace vizer

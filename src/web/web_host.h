@@ -1,0 +1,63 @@
+#pragma once
+// The game's host in a browser tab. The picture goes to the page's canvas at
+// 1x as RGBA; a wait gives the browser its turn (Asyncify) until the page
+// hands over a key, so a waiting game costs no CPU although its key loop
+// polls. The page's key handlers call key_down() and text_typed() between
+// waits, and learn from the result whether to block the browser's own action.
+//
+// It also follows whether letters were typed since the last save, so that
+// the page can ask before the tab is closed on them.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/game.h"
+#include "web/dom_keys.h"
+#include "web/interim_host.h"
+
+namespace vizer {
+
+class WebHost : public Host {
+ public:
+  void present(const Screen& screen, std::span<const FrameRect> changed) override;
+  WaitResult wait(WaitFor why) override;
+  void lock_flags_written(std::uint8_t flags) override { lock_flags_ = flags; }
+  void warn(std::string_view line) override;
+
+  // A game starts (with these lock flags) or is over; keys between games
+  // are not the game's.
+  void begin_game(const Game& game, std::uint8_t lock_flags);
+  void end_game();
+  // The progress file was stored whole.
+  void progress_saved();
+
+  // From the page. True when the game takes the key, so the browser's own
+  // action for it must not happen. real_locks: the lock bits the browser
+  // reports as on, or nothing when it cannot tell.
+  bool key_down(const DomKeyEvent& event, std::optional<std::uint8_t> real_locks);
+  bool text_typed(std::string_view utf8);
+
+ private:
+  using Entries = std::array<std::string, square_count + 1>;
+
+  void report_unsaved();
+
+  const Game* game_ = nullptr;
+  std::deque<std::string> keystrokes_;
+  std::uint8_t lock_flags_ = 0;    // the game's shift-state byte as it will be
+  std::uint8_t lock_toggles_ = 0;  // bits flipped since the last wait
+  bool first_key_ = true;          // the real locks are not yet known
+  std::vector<std::uint32_t> rgba_;
+  int width_ = 0;
+  int height_ = 0;
+  std::optional<Entries> saved_entries_;  // set once play began
+  bool unsaved_ = false;
+};
+
+}  // namespace vizer
