@@ -5,9 +5,9 @@
 
 #include <chrono>
 
-#include "display/posix_file_system.h"
-#include "driver/game.h"
 #include "driver/run_game.h"
+#include "game/game.h"
+#include "posix/posix_file_system.h"
 #include "screens/solution_overlay.h"
 #include "support/temp_dir.h"
 

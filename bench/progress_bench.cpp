@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "display/posix_file_system.h"
-#include "driver/game.h"
+#include "game/game.h"
+#include "posix/posix_file_system.h"
 #include "progress/progress_file.h"
 #include "support/probe_fixture.h"
 #include "support/temp_dir.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "display/posix_file_system.h"
-#include "driver/game.h"
+#include "game/game.h"
+#include "posix/posix_file_system.h"
 #include "support/scripted_keyboard.h"
 #include "support/temp_dir.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the game to its end and says how it ended.
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

@@ -6,14 +6,14 @@
 #include <memory>
 #include <stdexcept>
 
-#include "display/posix_file_system.h"
-#include "driver/game.h"
 #include "driver/run_game.h"
+#include "game/game.h"
+#include "output/ansi_screen.h"
 #include "platform/game_window.h"
 #include "platform/real_num_lock.h"
 #include "platform/sdl_keyboard.h"
 #include "platform/signal_watcher.h"
-#include "replay/ansi_screen.h"
+#include "posix/posix_file_system.h"
 
 namespace vizer {
 namespace {

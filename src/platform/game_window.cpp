@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "display/screen.h"
+#include "output/palette.h"
 #include "platform/stale_wakeup_errors.h"
-#include "replay/palette.h"
 
 namespace vizer {
 namespace {

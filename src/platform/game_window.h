@@ -8,7 +8,7 @@
 
 #include <SDL.h>
 
-#include "replay/frame.h"
+#include "output/frame.h"
 
 namespace vizer {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "display/keyboard_device.h"
-#include "replay/cp437.h"
+#include "output/cp437.h"
 
 namespace vizer {
 namespace {

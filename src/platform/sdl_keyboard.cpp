@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "display/failure.h"
+#include "output/frame.h"
 #include "platform/key_mapping.h"
 #include "platform/screenshot.h"
-#include "replay/frame.h"
 
 namespace vizer {
 

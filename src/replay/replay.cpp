@@ -6,14 +6,14 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "display/posix_file_system.h"
-#include "driver/game.h"
 #include "driver/run_game.h"
-#include "replay/frame.h"
-#include "replay/png_writer.h"
+#include "game/game.h"
+#include "output/frame.h"
+#include "output/text_dump.h"
+#include "png/png_writer.h"
+#include "posix/posix_file_system.h"
 #include "replay/replay_keyboard.h"
 #include "replay/state_dump.h"
-#include "replay/text_dump.h"
 
 namespace vizer {
 namespace {

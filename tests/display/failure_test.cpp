@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "display/posix_file_system.h"
 #include "display/screen.h"
+#include "posix/posix_file_system.h"
 #include "support/scripted_keyboard.h"
 #include "support/temp_dir.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "display/posix_file_system.h"
 #include "display/screen.h"
+#include "posix/posix_file_system.h"
 #include "support/scripted_keyboard.h"
 
 namespace vizer {

@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "progress/progress_file.h"
 #include "support/probe_fixture.h"
 

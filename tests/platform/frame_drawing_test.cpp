@@ -5,8 +5,8 @@
 #include <memory>
 #include <ostream>
 
+#include "output/palette.h"
 #include "platform/game_window.h"
-#include "replay/palette.h"
 
 namespace vizer {
 namespace {

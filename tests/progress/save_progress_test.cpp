@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/posix_file_system.h"
+#include "posix/posix_file_system.h"
 #include "progress/progress_file.h"
 #include "progress_test_game.h"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "display/posix_file_system.h"
+#include "posix/posix_file_system.h"
 #include "puzzle/publisher_texts.h"
 #include "support/test_game.h"
 #include "support/text_cells.h"

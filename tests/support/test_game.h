@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "display/posix_file_system.h"
-#include "driver/game.h"
 #include "driver/run_game.h"
+#include "game/game.h"
+#include "posix/posix_file_system.h"
 #include "support/scripted_keyboard.h"
 #include "support/temp_dir.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/screen.h"
-#include "driver/play_state.h"
+#include "game/play_state.h"
 
 namespace vizer {
 
