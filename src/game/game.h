@@ -1,10 +1,9 @@
 #pragma once
 // The game object: the play state and the screen service, passed to every
-// routine of the game. A test builds a fresh one with its own keyboard and
-// file system.
+// routine of the game. A test builds a fresh one with its own host and file
+// system.
 
-#include <string>
-#include <vector>
+#include <cstdint>
 
 #include "display/screen.h"
 #include "game/play_state.h"
@@ -12,14 +11,12 @@
 namespace vizer {
 
 struct Game {
-  Game(KeyboardDevice& keyboard, FileSystem& files) : screen(keyboard, files) {}
+  // lock_flags: the shift-state byte as the host found the keyboard.
+  Game(Host& host, FileSystem& files, std::uint8_t lock_flags = 0)
+      : screen(host, files, lock_flags) {}
 
   Screen screen;
   PlayState state;
-  // One-line notes that the player should see although the game itself shows
-  // nothing, such as a progress file that cannot be read; the front-end and
-  // the replay tool print them on standard error.
-  std::vector<std::string> warnings;
 };
 
 }  // namespace vizer

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "display/keyboard_device.h"
+#include "display/host.h"
 #include "output/cp437.h"
 
 namespace vizer {

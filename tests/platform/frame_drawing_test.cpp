@@ -1,3 +1,5 @@
+#include "platform/frame_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 #include <ostream>
 
 #include "output/palette.h"
-#include "platform/game_window.h"
 
 namespace vizer {
 namespace {
