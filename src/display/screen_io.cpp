@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "display/changed_areas.h"
 #include "display/screen.h"
 
 namespace vizer {
@@ -101,39 +102,75 @@ class DecimalField {
 
 // --- Keyboard and lock flags -------------------------------------------------
 
-std::string Screen::poll_key() {
-  auto& keystrokes = keyboard_buffer_.keystrokes;
-  drop_unknown_keystrokes(keystrokes);
-  if (keystrokes.empty()) {
-    keyboard_.await_keystrokes(keyboard_buffer_, KeyboardDevice::Wait::poll);
-    drop_unknown_keystrokes(keystrokes);
+void Screen::present_changes() {
+  if (!changed_) return;
+  std::vector<FrameRect> areas;
+  if (!presented_ || presented_mode_ != mode_) {
+    const int frame_height = mode_ == Mode::text ? text_rows * cell_height : height;
+    areas.push_back(FrameRect{0, 0, width, frame_height});
+  } else if (mode_ == Mode::graphics) {
+    areas = changed_areas<std::uint8_t>(presented_pixels_, pixels_, width, height);
+  } else {
+    areas = changed_areas<TextCell>(presented_cells_, cells_, columns, text_rows);
+    for (FrameRect& area : areas) {
+      area = {area.x * cell_width, area.y * cell_height, area.width * cell_width,
+              area.height * cell_height};
+    }
   }
-  if (keystrokes.empty()) return {};
-  std::string key = std::move(keystrokes.front());
-  keystrokes.pop_front();
+  if (mode_ == Mode::graphics) {
+    presented_pixels_ = pixels_;
+  } else {
+    presented_cells_ = cells_;
+  }
+  presented_ = true;
+  presented_mode_ = mode_;
+  changed_ = false;
+  if (!areas.empty()) host_.present(*this, areas);
+}
+
+void Screen::await_input(WaitFor why) {
+  present_changes();
+  WaitResult result = host_.wait(why);
+  shift_state_ ^= result.lock_toggles;
+  switch (result.kind) {
+    case WaitResult::Kind::keys:
+      for (std::string& keystroke : result.keystrokes) keystrokes_.push_back(std::move(keystroke));
+      drop_unknown_keystrokes(keystrokes_);
+      return;
+    case WaitResult::Kind::closed:
+      throw ProgramEnd{EndReason::closed, {}};
+    case WaitResult::Kind::signal:
+      throw ProgramEnd{EndReason::signal, {}, result.signal};
+    case WaitResult::Kind::script_used_up:
+      throw ProgramEnd{EndReason::script_used_up, {}};
+  }
+}
+
+std::string Screen::poll_key() {
+  drop_unknown_keystrokes(keystrokes_);
+  if (keystrokes_.empty()) await_input(WaitFor::poll);
+  if (keystrokes_.empty()) return {};
+  std::string key = std::move(keystrokes_.front());
+  keystrokes_.pop_front();
   return key;
 }
 
 std::string Screen::wait_key() {
-  auto& keystrokes = keyboard_buffer_.keystrokes;
-  drop_unknown_keystrokes(keystrokes);
-  while (keystrokes.empty()) {
-    keyboard_.await_keystrokes(keyboard_buffer_, KeyboardDevice::Wait::key);
-    drop_unknown_keystrokes(keystrokes);
-  }
+  drop_unknown_keystrokes(keystrokes_);
+  while (keystrokes_.empty()) await_input(WaitFor::key);
   // A two-character key comes as character 0 alone; its scan code is dropped.
-  std::string key(1, keystrokes.front()[0]);
-  keystrokes.pop_front();
+  std::string key(1, keystrokes_.front()[0]);
+  keystrokes_.pop_front();
   return key;
 }
 
 std::uint8_t Screen::lock_flags() {
-  return keyboard_buffer_.shift_state;
+  return shift_state_;
 }
 
 void Screen::write_lock_flags(std::uint8_t flags) {
-  keyboard_buffer_.shift_state = flags;
-  keyboard_.lock_flags_written(flags);
+  shift_state_ = flags;
+  host_.lock_flags_written(flags);
 }
 
 // --- Files ---------------------------------------------------------------------
@@ -266,13 +303,17 @@ void Screen::set_failure_trap(std::function<void(int)> trap) {
 }
 
 void Screen::report_failure(int number) {
-  if (!trap_) throw ProgramEnd{1, std::string(failure_message(number))};
+  if (!trap_) throw ProgramEnd{EndReason::failure, std::string(failure_message(number))};
   trap_(number);
 }
 
-void Screen::end_program(int status, std::string message) {
+void Screen::end_program(EndReason reason, std::string message) {
   for (int slot = first_slot; slot <= last_slot; ++slot) close_file(slot);
-  throw ProgramEnd{status, std::move(message)};
+  throw ProgramEnd{reason, std::move(message)};
+}
+
+void Screen::warn(std::string_view line) {
+  host_.warn(line);
 }
 
 }  // namespace vizer

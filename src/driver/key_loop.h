@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

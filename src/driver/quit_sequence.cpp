@@ -122,7 +122,7 @@ void quit_sequence(Game& game) {
     // the work was kept.
     const std::string message = save_failure_message(save_failure);
     show_save_failure(screen, message);
-    screen.end_program(1, message);
+    screen.end_program(EndReason::failed_save, message);
   }
   screen.end_program();
 }

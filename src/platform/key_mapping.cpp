@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "display/keyboard_device.h"
-#include "replay/cp437.h"
+#include "display/host.h"
+#include "output/cp437.h"
 
 namespace vizer {
 namespace {

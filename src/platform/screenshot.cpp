@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "replay/png_writer.h"
+#include "png/png_writer.h"
 
 namespace vizer {
 

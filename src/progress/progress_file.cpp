@@ -32,9 +32,9 @@ bool means_no_saved_progress(int failure) {
 }
 
 void warn_unreadable(Game& game, int failure) {
-  game.warnings.push_back(std::string(progress_file_name) + " cannot be read (" +
-                          std::string(failure_message(failure)) +
-                          "): starting with an empty grid, and saving may fail too");
+  game.screen.warn(std::string(progress_file_name) + " cannot be read (" +
+                   std::string(failure_message(failure)) +
+                   "): starting with an empty grid, and saving may fail too");
 }
 
 // A square of the letters line as an entry: its capital letter, or empty. The

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

@@ -6,14 +6,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "display/posix_file_system.h"
-#include "driver/game.h"
-#include "driver/run_game.h"
-#include "replay/frame.h"
-#include "replay/png_writer.h"
-#include "replay/replay_keyboard.h"
+#include "driver/game_runner.h"
+#include "output/frame.h"
+#include "output/text_dump.h"
+#include "png/png_writer.h"
+#include "posix/posix_file_system.h"
+#include "replay/replay_host.h"
 #include "replay/state_dump.h"
-#include "replay/text_dump.h"
 
 namespace vizer {
 namespace {
@@ -68,35 +67,30 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
   try {
     const std::filesystem::path out_dir = options.out;
     std::filesystem::create_directories(out_dir);
-    const Game* shown = nullptr;
-    ReplayKeyboard keyboard(std::move(steps), [&](const std::string& name) {
-      write_shot(shown->screen, out_dir, name);
+    ReplayHost host(std::move(steps), [&](const Screen& screen, const std::string& name) {
+      write_shot(screen, out_dir, name);
     });
     PosixFileSystem files(options.dir);
-    Game game(keyboard, files);
-    shown = &game;
-    game.screen.keyboard_buffer().shift_state = options.num_lock ? lock_bit::num_lock : 0;
+    GameRunner runner(host, files, options.num_lock ? lock_bit::num_lock : 0);
+    Game& game = runner.game();
 
-    int status = 0;
-    try {
-      const ProgramEnd end = run_game(game);
+    const ProgramEnd end = runner.run();
+    int status = exit_status_of(end);
+    if (end.reason == EndReason::script_used_up) {
+      err << "vizer-replay: the script ran out after " << host.keys_delivered()
+          << " keys; the game waits for "
+          << (host.ran_out_at() == WaitFor::key ? "a key at a prompt" : "a key in play") << "\n";
+      status = replay_status::script_ran_out;
+    } else {
       if (!end.message.empty()) err << "vizer-replay: " << end.message << "\n";
-      status = end.status;
-      if (const std::size_t unused = keyboard.finish(); unused > 0) {
+      if (const std::size_t unused = host.finish(game.screen); unused > 0) {
         err << "vizer-replay: the game ended with " << unused << " keys of the script unused\n";
       }
-    } catch (const ScriptRanOut& ran_out) {
-      err << "vizer-replay: the script ran out after " << keyboard.keys_delivered()
-          << " keys; the game waits for "
-          << (ran_out.why == KeyboardDevice::Wait::key ? "a key at a prompt" : "a key in play")
-          << "\n";
-      status = replay_status::script_ran_out;
     }
-    for (const auto& warning : game.warnings) err << "vizer-replay: " << warning << "\n";
+    for (const auto& warning : host.warnings()) err << "vizer-replay: " << warning << "\n";
     write_shot(game.screen, out_dir, "final");
     if (options.state_file) {
-      write_text_file(*options.state_file,
-                      state_dump(game.state, game.screen.keyboard_buffer().shift_state));
+      write_text_file(*options.state_file, state_dump(game.state, game.screen.lock_flags()));
     }
     return status;
   } catch (const std::exception& error) {

@@ -1,6 +1,6 @@
 #include "web/dom_keys.h"
 
-#include "display/keyboard_device.h"
+#include "display/host.h"
 
 namespace vizer {
 namespace {

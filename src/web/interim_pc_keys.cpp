@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "replay/cp437.h"
+#include "output/cp437.h"
 
 namespace vizer {
 namespace {

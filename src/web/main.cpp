@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "driver/game_runner.h"
 #include "web/browser_file_system.h"
 #include "web/page_calls.h"
 #include "web/web_host.h"
@@ -88,15 +89,11 @@ int main() {
   vizer_page_connect(event_text.data(), static_cast<int>(event_text.size()));
   vizer::BrowserFileSystem files([] { host.progress_saved(); });
   for (;;) {
-    vizer::GameRunner runner(host, files, 0);
+    vizer::GameRunner runner(host, files);
     host.begin_game(runner.game(), 0);
-    const vizer::RunEnd end = runner.run();
-    const vizer::Screen& screen = runner.game().screen;
-    const vizer::FrameRect whole{0, 0, vizer::Screen::width,
-                                 screen.mode() == vizer::Mode::text ? 400 : vizer::Screen::height};
-    host.present(screen, std::span<const vizer::FrameRect>(&whole, 1));
+    const vizer::ProgramEnd end = runner.run();
     host.end_game();
-    vizer::page::game_ended(end.reason == vizer::RunEnd::Reason::failed_save, end.message);
+    vizer::page::game_ended(end.reason == vizer::EndReason::failed_save, end.message);
     vizer::page::wait_for_new_game();
   }
 }

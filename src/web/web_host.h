@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/game.h"
+#include "display/host.h"
+#include "game/game.h"
 #include "web/dom_keys.h"
-#include "web/interim_host.h"
 
 namespace vizer {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "display/posix_file_system.h"
 #include "display/screen.h"
-#include "support/scripted_keyboard.h"
+#include "posix/posix_file_system.h"
+#include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
 namespace vizer {
@@ -31,10 +31,10 @@ class TurtleTest : public ::testing::Test {
     return n;
   }
 
-  testing::ScriptedKeyboard keyboard;
+  testing::ScriptedHost host;
   testing::TempDir dir;
   PosixFileSystem files{dir.path().string()};
-  Screen screen{keyboard, files};
+  Screen screen{host, files};
   std::vector<int> failures;
 };
 

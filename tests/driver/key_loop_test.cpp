@@ -36,8 +36,8 @@ class ArrowKeys : public ::testing::TestWithParam<MoveCase> {};
 // to 8; Alt+F1, F9, F6 and F4 upper-case into the arrows' codes.
 TEST_P(ArrowKeys, MoveTheCursorFromSquareOne) {
   TestGame t;
-  t.keyboard.type(" ");
-  t.keyboard.press(GetParam().key);
+  t.host.type(" ");
+  t.host.press(GetParam().key);
   t.play();
   EXPECT_EQ(t.state().current_square, GetParam().square_after);
 }
@@ -54,8 +54,8 @@ TEST(KeyLoop, KeysOutsideTheTableChangeNothing) {
   TestGame t;
   std::vector<std::uint8_t> before;
   PlayState state_before;
-  t.keyboard.type(" ");
-  t.keyboard.then_check([&] {
+  t.host.type(" ");
+  t.host.then_check([&] {
     before.assign(t.screen().pixels().begin(), t.screen().pixels().end());
     state_before = t.state();
   });
@@ -63,7 +63,7 @@ TEST(KeyLoop, KeysOutsideTheTableChangeNothing) {
        {std::string("1"), std::string("\r"), std::string("\t"), std::string("\b"), std::string("!"),
         std::string("{"), std::string(1, '\xff'), extended(59), extended(71), extended(83),
         extended(68)}) {
-    t.keyboard.press(key);
+    t.host.press(key);
   }
   t.play();
   ASSERT_FALSE(before.empty());
@@ -85,8 +85,8 @@ TEST(KeyLoop, EscEndsPlayAndLeadsToTheSavePrompt) {
   TestGame t;
   t.play_keys("\x1b");
   // The save prompt waits for Y or N with wait_key.
-  ASSERT_FALSE(t.keyboard.waits.empty());
-  EXPECT_EQ(t.keyboard.waits.back(), KeyboardDevice::Wait::key);
+  ASSERT_FALSE(t.host.waits.empty());
+  EXPECT_EQ(t.host.waits.back(), WaitFor::key);
 }
 
 TEST(KeyLoop, BracketsAreTheSameKeyAndSwapTheDirection) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/posix_file_system.h"
+#include "posix/posix_file_system.h"
 #include "puzzle/publisher_texts.h"
 #include "support/test_game.h"
 #include "support/text_cells.h"
@@ -21,11 +21,11 @@ const std::string esc = "\x1b";
 TEST(QuitSequence, AsksWhetherToSaveInTheClearedPanel) {
   TestGame t;
   bool asked = false;
-  t.keyboard.type(" " + esc);
-  t.keyboard.then_check([&] {
+  t.host.type(" " + esc);
+  t.host.then_check([&] {
     asked = true;
     const Screen& s = t.screen();
-    EXPECT_EQ(t.keyboard.waits.back(), KeyboardDevice::Wait::key);
+    EXPECT_EQ(t.host.waits.back(), WaitFor::key);
     const std::array<std::string_view, 6> lines = {"         ", " Want To ", "  Save?  ",
                                                    "         ", "   Y/N   ", "         "};
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -47,15 +47,15 @@ TEST(QuitSequence, OnlyYesOrNoAnswers) {
   for (const std::string answer : {"n", "N", "y", "Y"}) {
     SCOPED_TRACE(answer);
     TestGame t;
-    t.keyboard.type(" " + esc + esc + "\r\tq1 " + esc);
-    t.keyboard.then_check([&] {
+    t.host.type(" " + esc + esc + "\r\tq1 " + esc);
+    t.host.then_check([&] {
       EXPECT_EQ(t.screen().mode(), Mode::graphics);
       EXPECT_FALSE(t.dir.exists("vizer5.sav"));
     });
-    t.keyboard.type(answer);
+    t.host.type(answer);
     const auto end = t.play();
     ASSERT_TRUE(end.has_value());
-    EXPECT_EQ(end->status, 0);
+    EXPECT_EQ(end->reason, EndReason::quit);
     EXPECT_TRUE(end->message.empty());
     EXPECT_EQ(t.screen().mode(), Mode::text);
     EXPECT_EQ(t.dir.exists("vizer5.sav"), answer == "y" || answer == "Y");
@@ -83,28 +83,24 @@ TEST(QuitSequence, RestoresNumLockByFlippingIt) {
   }};
   for (const LockCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TestGame t;
-    std::uint8_t& shift_state = t.screen().keyboard_buffer().shift_state;
-    shift_state = c.at_start;
-    t.keyboard.type(" ");
-    t.keyboard.then_check([&] {
-      if (c.toggled_in_play) shift_state ^= lock_bit::num_lock;
-    });
-    t.keyboard.type("a");
-    t.keyboard.then_check([&] { EXPECT_EQ(shift_state, c.during_play); });
-    t.keyboard.type(esc + "n");
+    TestGame t{c.at_start};
+    t.host.type(" ");
+    if (c.toggled_in_play) t.host.press_lock(lock_bit::num_lock);
+    t.host.type("a");
+    t.host.then_check([&] { EXPECT_EQ(t.screen().lock_flags(), c.during_play); });
+    t.host.type(esc + "n");
     ASSERT_TRUE(t.play().has_value());
-    EXPECT_EQ(shift_state, c.at_end);
-    EXPECT_EQ(t.keyboard.lock_writes.size(), c.writes);
+    EXPECT_EQ(t.screen().lock_flags(), c.at_end);
+    EXPECT_EQ(t.host.lock_writes.size(), c.writes);
   }
 }
 
 // The end screen, cell by cell, as the player sees it.
 TEST(EndScreen, ShadeBoxBandAndComments) {
-  testing::ScriptedKeyboard keyboard;
+  testing::ScriptedHost host;
   testing::TempDir dir;
   PosixFileSystem files(dir.path().string());
-  Game game(keyboard, files);
+  Game game(host, files);
   draw_end_screen(game);
   const Screen& s = game.screen;
 

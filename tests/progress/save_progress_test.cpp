@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/posix_file_system.h"
+#include "posix/posix_file_system.h"
 #include "progress/progress_file.h"
 #include "progress_test_game.h"
 
@@ -43,7 +43,7 @@ TEST(SaveProgress, WritesTheFormatByteForByte) {
     t.dir.write(progress_name, file);
     const auto start = play_from(t, "c", {esc, "y"});
     ASSERT_TRUE(start.end.has_value());
-    EXPECT_EQ(start.end->status, 0);
+    EXPECT_EQ(exit_status_of(*start.end), 0);
     EXPECT_EQ(t.dir.read(progress_name), file);
   }
 }
@@ -73,7 +73,7 @@ TEST(SaveProgress, NoLeavesTheFileUntouched) {
   t.dir.write(progress_name, foreign);
   const auto start = play_from(t, "c", {"Z", esc, "n"});
   ASSERT_TRUE(start.end.has_value());
-  EXPECT_EQ(start.end->status, 0);
+  EXPECT_EQ(exit_status_of(*start.end), 0);
   EXPECT_EQ(t.dir.read(progress_name), foreign);
 }
 
@@ -104,16 +104,15 @@ class DiskFull : public FileSystem {
 };
 
 struct DiskFullGame {
-  testing::ScriptedKeyboard keyboard;
+  testing::ScriptedHost host;
   testing::TempDir dir;
   DiskFull files{dir.path().string()};
-  Game game{keyboard, files};
+  GameRunner runner{host, files};
+  Game& game = runner.game();
   std::optional<ProgramEnd> play() {
-    try {
-      return run_game(game);
-    } catch (const testing::KeysRanOut&) {
-      return std::nullopt;
-    }
+    ProgramEnd end = runner.run();
+    if (end.reason == EndReason::script_used_up) return std::nullopt;
+    return end;
   }
 };
 
@@ -132,7 +131,7 @@ std::vector<std::string> names_in(const std::filesystem::path& directory) {
 void expect_failed_save(const Game& game, const std::optional<ProgramEnd>& end,
                         std::string_view why) {
   ASSERT_TRUE(end.has_value());
-  EXPECT_EQ(end->status, 1);
+  EXPECT_EQ(exit_status_of(*end), 1);
   EXPECT_NE(end->message.find("NOT saved"), std::string::npos) << end->message;
   EXPECT_NE(end->message.find(why), std::string::npos) << end->message;
   EXPECT_EQ(end->message.find('\n'), std::string::npos);

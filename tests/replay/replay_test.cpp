@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "replay/palette.h"
-#include "replay/png_file.h"
+#include "output/palette.h"
+#include "support/png_file.h"
 #include "support/temp_dir.h"
 
 namespace vizer {

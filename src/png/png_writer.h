@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "replay/frame.h"
+#include "output/frame.h"
 
 namespace vizer {
 

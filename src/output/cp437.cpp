@@ -1,4 +1,4 @@
-#include "replay/cp437.h"
+#include "output/cp437.h"
 
 namespace vizer {
 

@@ -1,8 +1,8 @@
-#include "replay/ansi_screen.h"
+#include "output/ansi_screen.h"
 
 #include <array>
 
-#include "replay/cp437.h"
+#include "output/cp437.h"
 
 namespace vizer {
 namespace {

@@ -1,4 +1,4 @@
-#include "replay/frame.h"
+#include "output/frame.h"
 
 #include "display/font.h"
 

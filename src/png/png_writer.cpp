@@ -1,4 +1,4 @@
-#include "replay/png_writer.h"
+#include "png/png_writer.h"
 
 #include <png.h>
 
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "replay/palette.h"
+#include "output/palette.h"
 
 namespace vizer {
 

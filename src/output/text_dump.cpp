@@ -1,4 +1,4 @@
-#include "replay/text_dump.h"
+#include "output/text_dump.h"
 
 namespace vizer {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "display/font.h"
-#include "replay/ansi_screen.h"
-#include "replay/frame.h"
-#include "replay/text_dump.h"
+#include "output/ansi_screen.h"
+#include "output/frame.h"
+#include "output/text_dump.h"
 
 namespace vizer {
 namespace {

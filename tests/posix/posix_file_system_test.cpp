@@ -1,4 +1,4 @@
-#include "display/posix_file_system.h"
+#include "posix/posix_file_system.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,33 +1,40 @@
-#include "replay/replay_keyboard.h"
+#include "replay/replay_host.h"
 
 namespace vizer {
 
-ReplayKeyboard::ReplayKeyboard(std::vector<ScriptStep> steps, ShotTaker take_shot)
+ReplayHost::ReplayHost(std::vector<ScriptStep> steps, ShotTaker take_shot)
     : steps_(std::move(steps)), take_shot_(std::move(take_shot)) {}
 
-void ReplayKeyboard::await_keystrokes(KeyboardBuffer& buffer, Wait why) {
+void ReplayHost::present(const Screen& screen, std::span<const FrameRect>) {
+  shown_ = &screen;
+}
+
+WaitResult ReplayHost::wait(WaitFor why) {
+  WaitResult result;
   while (next_ < steps_.size()) {
     const ScriptStep& step = steps_[next_++];
     switch (step.kind) {
       case ScriptStep::Kind::shot:
-        take_shot_(step.text);
+        if (shown_ != nullptr) take_shot_(*shown_, step.text);
         break;
       case ScriptStep::Kind::num_lock:
         // The Num Lock key changes the shift-state byte and types nothing.
-        buffer.shift_state ^= lock_bit::num_lock;
+        result.lock_toggles ^= lock_bit::num_lock;
         break;
       case ScriptStep::Kind::key:
-        buffer.keystrokes.push_back(step.text);
+        result.keystrokes.push_back(step.text);
         ++keys_delivered_;
-        return;
+        return result;
     }
   }
-  throw ScriptRanOut{why};
+  ran_out_at_ = why;
+  result.kind = WaitResult::Kind::script_used_up;
+  return result;
 }
 
-std::size_t ReplayKeyboard::finish() {
+std::size_t ReplayHost::finish(const Screen& final_screen) {
   while (next_ < steps_.size() && steps_[next_].kind == ScriptStep::Kind::shot) {
-    take_shot_(steps_[next_++].text);
+    take_shot_(final_screen, steps_[next_++].text);
   }
   std::size_t keys_left = 0;
   for (std::size_t i = next_; i < steps_.size(); ++i) {
