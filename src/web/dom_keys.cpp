@@ -1,7 +1,5 @@
 #include "web/dom_keys.h"
 
-#include "display/host.h"
-
 namespace vizer {
 namespace {
 
@@ -20,22 +18,17 @@ bool is_one_character(std::string_view utf8) {
 
 KeyInput input_of_key_event(const DomKeyEvent& event, bool num_lock) {
   KeyInput input;
-  const std::optional<Key> key = key_of_code(event.code);
-  if (key == Key::num_lock) {
-    input.lock_toggle = lock_bit::num_lock;
-    return input;
-  }
-  if (key == Key::caps_lock) {
-    input.lock_toggle = lock_bit::caps_lock;
-    return input;
-  }
-  if (key && !types_text(*key)) {
-    if (auto keystroke = keystroke_of(*key, event.modifiers, num_lock)) {
+  if (const std::optional<PcKey> key = pc_key_of_code(event.code)) {
+    if (const auto bit = lock_bit_of(*key)) {
+      input.lock_toggle = *bit;
+    } else if (auto keystroke = keystroke_of(*key, event.modifiers, num_lock)) {
       input.keystrokes.push_back(std::move(*keystroke));
     }
     return input;
   }
-  if (is_one_character(event.key)) input.keystrokes = keystrokes_of_text(event.key, event.modifiers);
+  // Any other key types what the layout gives it, if anything.
+  if (is_one_character(event.key))
+    input.keystrokes = keystrokes_of_text(event.key, event.modifiers);
   return input;
 }
 

@@ -99,7 +99,8 @@ void WebHost::progress_saved() {
 }
 
 void WebHost::report_unsaved() {
-  const bool unsaved = game_ != nullptr && saved_entries_ && game_->state.entries != *saved_entries_;
+  const bool unsaved =
+      game_ != nullptr && saved_entries_ && game_->state.entries != *saved_entries_;
   if (unsaved != unsaved_) page::report_unsaved(unsaved);
   unsaved_ = unsaved;
 }

@@ -65,6 +65,19 @@ test('keys the game uses are kept from the browser, F5 included; Ctrl and Meta s
   await shortcuts.close();
 });
 
+test('the keypad follows the game\'s Num Lock: cursor keys while off, digits while on', async () => {
+  const [expected] = replayRuns(['x <Down> <Right> <NumLock> 2 4 <Shot on> <NumLock> <Left> <Shot off> <Esc> n']);
+  const keys = ['Numpad2', 'Numpad6', 'NumLock', 'Numpad2', 'Numpad4'];
+  const game = await GamePage.open(browser);
+  await game.step({ type: 'x' });
+  for (const press of keys) await game.step({ press });
+  assert.equal(frameDifference(await game.frame(), expected.shot('on')), null, 'Num Lock on');
+  for (const press of ['NumLock', 'Numpad4']) await game.step({ press });
+  assert.equal(frameDifference(await game.frame(), expected.shot('off')), null, 'Num Lock off again');
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
 test('a waiting game uses no CPU: under 1 % of 5 s of main-thread task time', async () => {
   const game = await GamePage.open(browser);
   await game.play(parseScript('x c'));
