@@ -110,6 +110,7 @@
     },
 
     nextInput() {
+      timing.keyTimes.length = 0;  // keys that changed nothing on the screen
       return new Promise((resolve) => {
         wakeGame = resolve;
       });
@@ -180,9 +181,10 @@
     return bits;
   }
 
-  function sendKey(code, key, bits) {
+  // since: when the key happened (the event's time stamp), for the timings.
+  function sendKey(code, key, bits, since = performance.now()) {
     if (!game) return false;
-    timing.keyTimes.push(performance.now());
+    timing.keyTimes.push(since);
     const taken = game.keyDown(code, key, bits);
     wake();
     return taken;
@@ -202,7 +204,7 @@
     // The browser's shortcuts stay the browser's.
     if (event.metaKey) return;
     if (event.ctrlKey && !event.altKey && [...event.key].length === 1) return;
-    if (sendKey(event.code, event.key, modifierBits(event))) event.preventDefault();
+    if (sendKey(event.code, event.key, modifierBits(event), event.timeStamp)) event.preventDefault();
   }, true);
   document.addEventListener('keyup', (event) => {
     if (event.code === 'AltLeft') leftAltDown = false;
