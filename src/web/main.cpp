@@ -1,9 +1,7 @@
 // vizer in a browser tab: game after game on the page's canvas, with the
 // progress file in the browser's storage. The page (page/page.js) creates
-// this module and hands its key events to the two exports below.
-
-#include <emscripten/em_js.h>
-#include <emscripten/emscripten.h>
+// this module and hands its key events to the two exports below (listed
+// in the link options).
 
 #include <array>
 #include <cstring>
@@ -37,31 +35,13 @@ std::string_view text_at(std::size_t offset) {
 
 }  // namespace
 
-// clang-format off
-// The page's way in: it writes text into the buffer, then calls an export.
-EM_JS(void, vizer_page_connect, (char* buffer, int size), {
-  const encoder = new TextEncoder();
-  const put = (texts) => {
-    let at = buffer;
-    const end = buffer + size;
-    for (const text of texts) {
-      const room = end - at - 1;
-      const written = room > 0 ? encoder.encodeInto(text, HEAPU8.subarray(at, at + room)).written : 0;
-      HEAPU8[at + written] = 0;
-      at += written + 1;
-    }
-  };
-  Module.page.connect({
-    keyDown: (code, key, bits) => { put([code, key]); return Module._vizer_key_down(bits) !== 0; },
-    textTyped: (text) => { put([text]); return Module._vizer_text_typed() !== 0; },
-  });
-});
-// clang-format on
+// In page_calls.js: hands the page its way in through the buffer.
+extern "C" void vizer_page_connect(char* buffer, int size);
 
 extern "C" {
 
 // A key went down; its code and key are in the buffer. 1 when the game took it.
-EMSCRIPTEN_KEEPALIVE int vizer_key_down(int modifier_bits) {
+int vizer_key_down(int modifier_bits) {
   const std::string_view code = text_at(0);
   const std::string_view key = text_at(code.size() + 1);
   vizer::Modifiers modifiers;
@@ -79,7 +59,7 @@ EMSCRIPTEN_KEEPALIVE int vizer_key_down(int modifier_bits) {
 }
 
 // Text typed into the page's input field is in the buffer. 1 when the game took some.
-EMSCRIPTEN_KEEPALIVE int vizer_text_typed() {
+int vizer_text_typed() {
   return host.text_typed(text_at(0)) ? 1 : 0;
 }
 

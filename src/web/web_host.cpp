@@ -12,15 +12,19 @@ namespace {
 constexpr std::uint8_t lock_bits = lock_bit::num_lock | lock_bit::caps_lock;
 
 // Canvas pixels are R, G, B, A bytes in memory: one little-endian word.
-constexpr std::array<std::uint32_t, 16> rgba_palette = [] {
-  std::array<std::uint32_t, 16> words{};
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    const Rgb& c = pc_palette[i];
-    words[i] = 0xFF000000u | static_cast<std::uint32_t>(c.b) << 16 |
-               static_cast<std::uint32_t>(c.g) << 8 | c.r;
-  }
-  return words;
-}();
+constexpr std::uint32_t rgba_word(const Rgb& colour) {
+  return 0xFF000000u | static_cast<std::uint32_t>(colour.b) << 16 |
+         static_cast<std::uint32_t>(colour.g) << 8 | colour.r;
+}
+
+constexpr std::array<std::uint32_t, 16> rgba_palette = {
+    rgba_word(pc_palette[0]),  rgba_word(pc_palette[1]),  rgba_word(pc_palette[2]),
+    rgba_word(pc_palette[3]),  rgba_word(pc_palette[4]),  rgba_word(pc_palette[5]),
+    rgba_word(pc_palette[6]),  rgba_word(pc_palette[7]),  rgba_word(pc_palette[8]),
+    rgba_word(pc_palette[9]),  rgba_word(pc_palette[10]), rgba_word(pc_palette[11]),
+    rgba_word(pc_palette[12]), rgba_word(pc_palette[13]), rgba_word(pc_palette[14]),
+    rgba_word(pc_palette[15]),
+};
 
 }  // namespace
 
