@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "display/ascii.h"
 #include "display/failure.h"
 
 namespace vizer {
@@ -40,9 +41,6 @@ bool is_sign(char c) {
 }
 bool is_name_char(char c) {
   return is_digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-char upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 [[noreturn]] void malformed() {
@@ -125,7 +123,7 @@ int TurtleParser::variable_value() {
 
 std::optional<TurtleCommand> TurtleParser::next() {
   if (at_end()) return std::nullopt;
-  const char letter = upper(take());
+  const char letter = ascii_upper(take());
   for (const MoveLetter& move : move_letters) {
     if (move.letter == letter) {
       const int n = starts_number() ? number() : 1;
@@ -144,7 +142,7 @@ std::optional<TurtleCommand> TurtleParser::next() {
     case 'A':
       return TurtleCommand{.op = TurtleOp::turn, .value = 90 * in_range(required_number(), 0, 3)};
     case 'T': {
-      if (at_end() || upper(take()) != 'A') malformed();
+      if (at_end() || ascii_upper(take()) != 'A') malformed();
       const int angle = in_range(number_or_zero(), -360, 360);
       return TurtleCommand{.op = TurtleOp::turn, .value = angle < 0 ? angle + 360 : angle};
     }

@@ -5,6 +5,8 @@
 #include "board/cursor.h"
 #include "board/grid.h"
 #include "board/letters.h"
+#include "display/ascii.h"
+#include "display/colours.h"
 #include "progress/resume_prompt.h"
 #include "screens/message_panel.h"
 
@@ -14,7 +16,7 @@ namespace {
 
 constexpr int progress_slot = 1;
 constexpr char blank_square = '\xff';
-constexpr int background_colour = 7;
+constexpr int background_colour = colour::board_background;
 
 // Runs one file operation and gives the failure number the trap caught for
 // it, or 0 when it succeeded.
@@ -41,7 +43,7 @@ void warn_unreadable(Game& game, int failure) {
 // game's own saves hold only A..Z and 255; a file edited by hand may hold
 // small letters, taken as capitals, or anything else, taken as a blank.
 std::string entry_of(unsigned char byte) {
-  if (byte >= 'a' && byte <= 'z') byte = static_cast<unsigned char>(byte - 'a' + 'A');
+  byte = static_cast<unsigned char>(ascii_upper(static_cast<char>(byte)));
   if (byte >= 'A' && byte <= 'Z') return std::string(1, static_cast<char>(byte));
   return {};
 }

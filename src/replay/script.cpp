@@ -4,39 +4,40 @@
 #include <charconv>
 #include <optional>
 
+#include "display/keystroke.h"
+
 namespace vizer {
 namespace {
-
-std::string extended(int scan_code) {
-  return std::string{'\0', static_cast<char>(scan_code)};
-}
 
 struct NamedKey {
   std::string name;
   std::string keystroke;
 };
 
-// Keys with a name of their own; the function keys are added below.
+// Keys with a name of their own: the cursor keys by their names, and F1 to
+// F10 with their Shift, Ctrl and Alt forms.
 std::vector<NamedKey> build_named_keys() {
   std::vector<NamedKey> keys = {
-      {"Esc", "\x1b"},         {"Enter", "\r"},        {"Tab", "\t"},
-      {"Backspace", "\b"},     {"Space", " "},         {"Lt", "<"},
-      {"Up", extended(72)},    {"Down", extended(80)}, {"Left", extended(75)},
-      {"Right", extended(77)}, {"Home", extended(71)}, {"End", extended(79)},
-      {"PgUp", extended(73)},  {"PgDn", extended(81)}, {"Ins", extended(82)},
-      {"Del", extended(83)},
+      {"Esc", keystroke::esc}, {"Enter", keystroke::enter},
+      {"Tab", keystroke::tab}, {"Backspace", keystroke::backspace},
+      {"Space", " "},          {"Lt", "<"},
   };
-  // F1..F10 and their Shift, Ctrl and Alt forms, from scan codes 59, 84, 94 and 104.
-  struct FunctionKeyRow {
-    std::string_view prefix;
-    int first_scan_code;
+  for (const auto& key : keystroke::cursor_keys) {
+    keys.push_back({std::string(key.name), keystroke::cursor_key(key.key)});
+  }
+  using keystroke::Modifier;
+  struct Prefix {
+    std::string_view text;
+    Modifier held;
   };
-  static constexpr std::array<FunctionKeyRow, 4> rows = {
-      {{"", 59}, {"Shift-", 84}, {"Ctrl-", 94}, {"Alt-", 104}}};
-  for (const auto& row : rows) {
-    for (int n = 1; n <= 10; ++n) {
-      keys.push_back({std::string(row.prefix) + "F" + std::to_string(n),
-                      extended(row.first_scan_code + n - 1)});
+  static constexpr std::array<Prefix, 4> prefixes = {{{"", Modifier::none},
+                                                      {"Shift-", Modifier::shift},
+                                                      {"Ctrl-", Modifier::ctrl},
+                                                      {"Alt-", Modifier::alt}}};
+  for (const auto& prefix : prefixes) {
+    for (int n = 1; n <= keystroke::function_key_count; ++n) {
+      keys.push_back({std::string(prefix.text) + "F" + std::to_string(n),
+                      keystroke::function_key(n, prefix.held)});
     }
   }
   return keys;

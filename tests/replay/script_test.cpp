@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "display/keystroke.h"
+
 namespace vizer {
 namespace {
 
@@ -14,7 +16,7 @@ ScriptStep key(std::string k) {
   return {Kind::key, std::move(k)};
 }
 ScriptStep ext(int scan_code) {
-  return key(std::string{'\0', static_cast<char>(scan_code)});
+  return key(keystroke::extended(scan_code));
 }
 
 struct ParseCase {
