@@ -140,6 +140,10 @@ class Screen {
   // Grows whenever the picture may have changed, so a front-end can present
   // only new frames.
   std::uint64_t frame_version() const { return frame_version_; }
+  // How many failures have been reported, to the trap or not, so a caller
+  // can tell whether an operation failed without touching what the trap
+  // records.
+  std::uint64_t failures_reported() const { return failures_reported_; }
   // The keyboard buffer and shift-state byte, for the keyboard's owner.
   KeyboardBuffer& keyboard_buffer() { return keyboard_buffer_; }
 
@@ -226,6 +230,7 @@ class Screen {
   int cursor_row_ = 1;
   int cursor_column_ = 1;
   std::uint64_t frame_version_ = 0;
+  std::uint64_t failures_reported_ = 0;
 
   KeyboardBuffer keyboard_buffer_;
   std::array<FileSlot, 256> slots_{};  // 1..255 used
