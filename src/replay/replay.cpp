@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -18,10 +18,13 @@
 namespace vizer {
 namespace {
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The script as a stream, read as the game asks for keys: the file (a pipe
+// too) or the text given on the command line.
+std::unique_ptr<std::istream> open_script(const ReplayOptions& options) {
+  if (options.script_text) return std::make_unique<std::istringstream>(*options.script_text);
+  auto in = std::make_unique<std::ifstream>(*options.script_file, std::ios::binary);
+  if (!*in) throw std::runtime_error("cannot read " + *options.script_file);
+  return in;
 }
 
 void write_text_file(const std::filesystem::path& path, const std::string& text) {
@@ -43,19 +46,12 @@ void write_shot(const Screen& screen, const std::filesystem::path& out_dir,
   }
 }
 
-std::vector<ScriptStep> load_script(const ReplayOptions& options) {
-  return parse_script(options.script_text ? *options.script_text : read_file(*options.script_file));
-}
-
 }  // namespace
 
 int run_replay(const ReplayOptions& options, std::ostream& err) {
-  std::vector<ScriptStep> steps;
+  std::unique_ptr<std::istream> script_stream;
   try {
-    steps = load_script(options);
-  } catch (const ScriptError& error) {
-    err << "vizer-replay: " << error.what() << "\n";
-    return replay_status::bad_script;
+    script_stream = open_script(options);
   } catch (const std::exception& error) {
     err << "vizer-replay: " << error.what() << "\n";
     return 1;
@@ -69,15 +65,16 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     const std::filesystem::path out_dir = options.out;
     std::filesystem::create_directories(out_dir);
     const Game* shown = nullptr;
-    ReplayKeyboard keyboard(std::move(steps), [&](const std::string& name) {
-      write_shot(shown->screen, out_dir, name);
-    });
+    ScriptReader script(*script_stream);
+    ReplayKeyboard keyboard(
+        script, [&](const std::string& name) { write_shot(shown->screen, out_dir, name); });
     PosixFileSystem files(options.dir);
     Game game(keyboard, files);
     shown = &game;
     game.screen.keyboard_buffer().shift_state = options.num_lock ? lock_bit::num_lock : 0;
 
     int status = 0;
+    bool bad_script = false;
     try {
       const ProgramEnd end = run_game(game);
       if (!end.message.empty()) err << "vizer-replay: " << end.message << "\n";
@@ -91,8 +88,15 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
           << (ran_out.why == KeyboardDevice::Wait::key ? "a key at a prompt" : "a key in play")
           << "\n";
       status = replay_status::script_ran_out;
+    } catch (const ScriptError& error) {
+      // Found only when the game got that far: what came before it has been
+      // played, but the run did not go as written, so it leaves no final
+      // frame or state to be taken for its result.
+      err << "vizer-replay: " << error.what() << "\n";
+      bad_script = true;
     }
     for (const auto& warning : game.warnings) err << "vizer-replay: " << warning << "\n";
+    if (bad_script) return replay_status::bad_script;
     write_shot(game.screen, out_dir, "final");
     if (options.state_file) {
       write_text_file(*options.state_file,

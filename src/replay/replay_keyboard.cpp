@@ -2,22 +2,21 @@
 
 namespace vizer {
 
-ReplayKeyboard::ReplayKeyboard(std::vector<ScriptStep> steps, ShotTaker take_shot)
-    : steps_(std::move(steps)), take_shot_(std::move(take_shot)) {}
+ReplayKeyboard::ReplayKeyboard(ScriptReader& script, ShotTaker take_shot)
+    : script_(script), take_shot_(std::move(take_shot)) {}
 
 void ReplayKeyboard::await_keystrokes(KeyboardBuffer& buffer, Wait why) {
-  while (next_ < steps_.size()) {
-    const ScriptStep& step = steps_[next_++];
-    switch (step.kind) {
+  while (std::optional<ScriptStep> step = script_.next()) {
+    switch (step->kind) {
       case ScriptStep::Kind::shot:
-        take_shot_(step.text);
+        take_shot_(step->text);
         break;
       case ScriptStep::Kind::num_lock:
         // The Num Lock key changes the shift-state byte and types nothing.
         buffer.shift_state ^= lock_bit::num_lock;
         break;
       case ScriptStep::Kind::key:
-        buffer.keystrokes.push_back(step.text);
+        buffer.keystrokes.push_back(std::move(step->text));
         ++keys_delivered_;
         return;
     }
@@ -26,12 +25,13 @@ void ReplayKeyboard::await_keystrokes(KeyboardBuffer& buffer, Wait why) {
 }
 
 std::size_t ReplayKeyboard::finish() {
-  while (next_ < steps_.size() && steps_[next_].kind == ScriptStep::Kind::shot) {
-    take_shot_(steps_[next_++].text);
+  std::optional<ScriptStep> step = script_.next();
+  for (; step && step->kind == ScriptStep::Kind::shot; step = script_.next()) {
+    take_shot_(step->text);
   }
   std::size_t keys_left = 0;
-  for (std::size_t i = next_; i < steps_.size(); ++i) {
-    if (steps_[i].kind == ScriptStep::Kind::key) ++keys_left;
+  for (; step; step = script_.next()) {
+    if (step->kind == ScriptStep::Kind::key) ++keys_left;
   }
   return keys_left;
 }
