@@ -74,12 +74,12 @@ bool TurtleParser::starts_number() {
 }
 
 // Signs (each "-" flips), then digits or a variable reference. Signs with
-// neither after them give 0; a sign at the very end of the text is malformed.
+// neither after them are malformed, so "c-r5" cannot quietly draw in colour 0.
 int TurtleParser::number() {
   bool negative = false;
   while (!at_end() && is_sign(peek())) negative ^= take() == '-';
-  if (at_end()) malformed();
-  int magnitude = peek() == '=' ? variable_value() : digits();
+  if (at_end() || (peek() != '=' && !is_digit(peek()))) malformed();
+  const int magnitude = peek() == '=' ? variable_value() : digits();
   return negative ? -magnitude : magnitude;
 }
 
@@ -88,7 +88,7 @@ int TurtleParser::required_number() {
   return number();
 }
 
-// Where TA and P expect a number, anything else than a number reads as 0
+// Where TA and P expect a number, anything that cannot start one reads as 0
 // and is left for the next command; the end of the text is malformed.
 int TurtleParser::number_or_zero() {
   if (at_end()) malformed();
@@ -102,7 +102,6 @@ int TurtleParser::digits() {
     if (++count > digits_ending_text) malformed();
     value = value * 10 + (take() - '0');
   }
-  if (count == 0) return 0;
   if (at_end()) return value;
   if (count > digits_inside_text) malformed();
   if (peek() == ';') take();

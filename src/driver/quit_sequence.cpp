@@ -112,8 +112,7 @@ void quit_sequence(Game& game) {
 
   int save_failure = 0;
   if (wait_for_answer(screen, 'Y', 'N') == 'Y') {
-    save_progress(game);
-    save_failure = game.state.last_error;
+    save_failure = save_progress(game);
   }
   restore_lock_keys(game);
   draw_end_screen(game);

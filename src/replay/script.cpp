@@ -2,7 +2,8 @@
 
 #include <array>
 #include <charconv>
-#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "display/keystroke.h"
 
@@ -48,9 +49,10 @@ const std::vector<NamedKey>& named_keys() {
   return keys;
 }
 
+// 0 to 255 in decimal digits, without a sign.
 std::optional<int> byte_value(std::string_view text) {
   int value = 0;
-  if (text.empty() || text.size() > 3) return std::nullopt;
+  if (text.empty() || text.size() > 3 || text.front() == '-') return std::nullopt;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size() || value > 255) return std::nullopt;
   return value;
@@ -109,8 +111,14 @@ std::optional<ScriptStep> bracket_step(std::string_view inside) {
   return std::nullopt;
 }
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+constexpr int end_of_script = std::char_traits<char>::eof();
+
+// Longer than any token that can be read; a longer one is cut off in the
+// message instead of being collected whole.
+constexpr std::size_t longest_token = 256;
+
+bool is_blank(int c) {
+  return c == ' ' || c == '\t' || c == '\r';
 }
 
 }  // namespace
@@ -122,45 +130,41 @@ ScriptError::ScriptError(std::string token, int line, int column)
       line_(line),
       column_(column) {}
 
-std::vector<ScriptStep> parse_script(std::string_view script) {
-  std::vector<ScriptStep> steps;
-  int line = 1;
-  int column = 1;
-  std::size_t i = 0;
-  while (i < script.size()) {
-    const char c = script[i];
+std::optional<ScriptStep> ScriptReader::next() {
+  for (int c = peek(); c != end_of_script; c = peek()) {
     if (c == '\n') {
-      ++line;
-      column = 1;
-      ++i;
-      continue;
+      take();
+      ++line_;
+      column_ = 1;
+    } else if (is_blank(c)) {
+      take();
+      ++column_;
+    } else if (c == '<') {
+      return bracket_token();
+    } else {
+      const std::string character(1, static_cast<char>(take()));
+      if (c < 33 || c > 126) throw ScriptError(character, line_, column_);
+      ++column_;
+      return ScriptStep{ScriptStep::Kind::key, character};
     }
-    if (is_blank(c)) {
-      ++column;
-      ++i;
-      continue;
-    }
-    if (c == '<') {
-      const std::size_t close = script.find_first_of(">\n<", i + 1);
-      if (close == std::string_view::npos || script[close] != '>') {
-        const std::size_t end = close == std::string_view::npos ? script.size() : close;
-        throw ScriptError(std::string(script.substr(i, end - i)), line, column);
-      }
-      const std::string_view token = script.substr(i, close + 1 - i);
-      auto step = bracket_step(token.substr(1, token.size() - 2));
-      if (!step) throw ScriptError(std::string(token), line, column);
-      steps.push_back(std::move(*step));
-      column += static_cast<int>(token.size());
-      i = close + 1;
-      continue;
-    }
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 33 || byte > 126) throw ScriptError(std::string(1, c), line, column);
-    steps.push_back({ScriptStep::Kind::key, std::string(1, c)});
-    ++column;
-    ++i;
   }
-  return steps;
+  return std::nullopt;
+}
+
+// From "<" to ">" on one line; a line end, another "<" or the end of the
+// script before the ">" leaves the token unclosed.
+ScriptStep ScriptReader::bracket_token() {
+  std::string token(1, static_cast<char>(take()));
+  while (token.back() != '>') {
+    const int c = peek();
+    if (c == end_of_script || c == '\n' || c == '<') throw ScriptError(token, line_, column_);
+    if (token.size() == longest_token) throw ScriptError(token + "...", line_, column_);
+    token += static_cast<char>(take());
+  }
+  auto step = bracket_step(std::string_view(token).substr(1, token.size() - 2));
+  if (!step) throw ScriptError(token, line_, column_);
+  column_ += static_cast<int>(token.size());
+  return std::move(*step);
 }
 
 }  // namespace vizer
