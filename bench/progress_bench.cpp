@@ -86,8 +86,7 @@ void BM_SaveProgress(benchmark::State& state) {
         std::string(1, static_cast<char>('A' + i % 26));
   }
   for (auto _ : state) {
-    vizer::save_progress(board.game);
-    if (board.game.state.last_error != 0) state.SkipWithError("saving failed");
+    if (vizer::save_progress(board.game) != 0) state.SkipWithError("saving failed");
   }
 }
 BENCHMARK(BM_SaveProgress)->Unit(benchmark::kMicrosecond);

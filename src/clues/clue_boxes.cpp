@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "display/colours.h"
 #include "puzzle/clue_numbers.h"
 #include "puzzle/clue_texts.h"
 
@@ -14,8 +15,8 @@ constexpr int number_column = 4;
 constexpr int text_column = 8;
 constexpr std::string_view blank_number = "  ";
 constexpr std::string_view blank_text = "                                ";  // 32 columns
-constexpr int inactive_colour = 8;
-constexpr int active_colour = 14;
+constexpr int inactive_colour = colour::dark_grey;
+constexpr int active_colour = colour::play_text;
 static_assert(blank_text.size() == 32);
 
 // Blanks the number and the whole text field first, so that a short clue

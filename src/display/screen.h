@@ -150,6 +150,10 @@ class Screen {
   int cursor_column() const { return cursor_column_; }
   // Keystrokes the host delivered that the game has not read yet.
   std::size_t keystrokes_waiting() const { return keystrokes_.size(); }
+  // How many failures have been reported, to the trap or not, so a caller
+  // can tell whether an operation failed without touching what the trap
+  // records.
+  std::uint64_t failures_reported() const { return failures_reported_; }
 
  private:
   struct Viewport {
@@ -241,6 +245,7 @@ class Screen {
   Mode presented_mode_ = Mode::graphics;
   std::vector<std::uint8_t> presented_pixels_;
   std::array<TextCell, columns * text_rows> presented_cells_{};
+  std::uint64_t failures_reported_ = 0;
 
   std::deque<std::string> keystrokes_;
   std::uint8_t shift_state_ = 0;

@@ -303,6 +303,7 @@ void Screen::set_failure_trap(std::function<void(int)> trap) {
 }
 
 void Screen::report_failure(int number) {
+  ++failures_reported_;
   if (!trap_) throw ProgramEnd{EndReason::failure, std::string(failure_message(number))};
   trap_(number);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/colours.h"
 #include "progress/progress_file.h"
 #include "puzzle/publisher_texts.h"
 #include "screens/message_panel.h"
@@ -39,7 +40,7 @@ constexpr std::size_t band_width = 34;
 constexpr int comments_row = 14;
 constexpr int comments_column = 17;
 constexpr int failure_row = 25;
-constexpr int failure_colour = 14;  // yellow, on the black of row 25
+constexpr int failure_colour = colour::yellow;  // on the black of row 25
 
 constexpr std::string_view comments_line = "            Your Comments Are Welcome              ";
 static_assert(comments_line.size() == 51);
@@ -111,8 +112,7 @@ void quit_sequence(Game& game) {
 
   int save_failure = 0;
   if (wait_for_answer(screen, 'Y', 'N') == 'Y') {
-    save_progress(game);
-    save_failure = game.state.last_error;
+    save_failure = save_progress(game);
   }
   restore_lock_keys(game);
   draw_end_screen(game);

@@ -4,6 +4,7 @@
 #include "board/grid.h"
 #include "board/numbers.h"
 #include "clues/clue_boxes.h"
+#include "display/colours.h"
 #include "driver/key_loop.h"
 #include "driver/quit_sequence.h"
 #include "progress/progress_file.h"
@@ -35,7 +36,7 @@ void build_board_screen(Game& game) {
   // The glyph and clue tables are constants; only the entries and the
   // colour need setting here.
   for (auto& entry : state.entries) entry.clear();
-  screen.set_text_colour(14);
+  screen.set_text_colour(colour::play_text);
 
   draw_header_band(game);
   open_board_area(game);

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,10 +17,13 @@
 namespace vizer {
 namespace {
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The script as a stream, read as the game asks for keys: the file (a pipe
+// too) or the text given on the command line.
+std::unique_ptr<std::istream> open_script(const ReplayOptions& options) {
+  if (options.script_text) return std::make_unique<std::istringstream>(*options.script_text);
+  auto in = std::make_unique<std::ifstream>(*options.script_file, std::ios::binary);
+  if (!*in) throw std::runtime_error("cannot read " + *options.script_file);
+  return in;
 }
 
 void write_text_file(const std::filesystem::path& path, const std::string& text) {
@@ -42,19 +45,12 @@ void write_shot(const Screen& screen, const std::filesystem::path& out_dir,
   }
 }
 
-std::vector<ScriptStep> load_script(const ReplayOptions& options) {
-  return parse_script(options.script_text ? *options.script_text : read_file(*options.script_file));
-}
-
 }  // namespace
 
 int run_replay(const ReplayOptions& options, std::ostream& err) {
-  std::vector<ScriptStep> steps;
+  std::unique_ptr<std::istream> script_stream;
   try {
-    steps = load_script(options);
-  } catch (const ScriptError& error) {
-    err << "vizer-replay: " << error.what() << "\n";
-    return replay_status::bad_script;
+    script_stream = open_script(options);
   } catch (const std::exception& error) {
     err << "vizer-replay: " << error.what() << "\n";
     return 1;
@@ -67,7 +63,8 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
   try {
     const std::filesystem::path out_dir = options.out;
     std::filesystem::create_directories(out_dir);
-    ReplayHost host(std::move(steps), [&](const Screen& screen, const std::string& name) {
+    ScriptReader script(*script_stream);
+    ReplayHost host(script, [&](const Screen& screen, const std::string& name) {
       write_shot(screen, out_dir, name);
     });
     PosixFileSystem files(options.dir);
@@ -76,18 +73,31 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
 
     const ProgramEnd end = runner.run();
     int status = exit_status_of(end);
-    if (end.reason == EndReason::script_used_up) {
+    bool bad_script = false;
+    if (host.script_error()) {
+      // Found only when the game got that far: what came before it has been
+      // played, but the run did not go as written, so it leaves no final
+      // frame or state to be taken for its result.
+      err << "vizer-replay: " << host.script_error()->what() << "\n";
+      bad_script = true;
+    } else if (end.reason == EndReason::script_used_up) {
       err << "vizer-replay: the script ran out after " << host.keys_delivered()
           << " keys; the game waits for "
           << (host.ran_out_at() == WaitFor::key ? "a key at a prompt" : "a key in play") << "\n";
       status = replay_status::script_ran_out;
     } else {
       if (!end.message.empty()) err << "vizer-replay: " << end.message << "\n";
-      if (const std::size_t unused = host.finish(game.screen); unused > 0) {
-        err << "vizer-replay: the game ended with " << unused << " keys of the script unused\n";
+      try {
+        if (const std::size_t unused = host.finish(game.screen); unused > 0) {
+          err << "vizer-replay: the game ended with " << unused << " keys of the script unused\n";
+        }
+      } catch (const ScriptError& error) {
+        err << "vizer-replay: " << error.what() << "\n";
+        bad_script = true;
       }
     }
     for (const auto& warning : host.warnings()) err << "vizer-replay: " << warning << "\n";
+    if (bad_script) return replay_status::bad_script;
     write_shot(game.screen, out_dir, "final");
     if (options.state_file) {
       write_text_file(*options.state_file, state_dump(game.state, game.screen.lock_flags()));

@@ -3,13 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "display/keystroke.h"
 #include "output/frame.h"
 #include "support/test_game.h"
 
 namespace vizer {
 namespace {
-
-const std::string esc = "\x1b";
 
 // Keeps a copy of the picture made only of the areas it is told changed, as
 // a window that sends only those does, and checks it against the screen at
@@ -50,11 +49,12 @@ TEST(GameRunner, TheChangedAreasAloneRebuildTheScreenAtEveryWaitAndAtTheEnd) {
   };
   // Title, letters, moves, clue keys, the overlay and its key, erasing, the
   // save prompt and the end screen.
-  const std::string right = std::string{'\0', 77};
-  const std::string down = std::string{'\0', 80};
-  for (const std::string& key : {std::string(" "), std::string("h"), right, std::string("i"), down,
-                                 std::string("+"), std::string("["), std::string("\\"),
-                                 std::string("x"), std::string(" "), esc, std::string("n")}) {
+  const std::string right = keystroke::cursor_key(keystroke::CursorKey::right);
+  const std::string down = keystroke::cursor_key(keystroke::CursorKey::down);
+  for (const std::string& key :
+       {std::string(" "), std::string("h"), right, std::string("i"), down, std::string("+"),
+        std::string("["), std::string("\\"), std::string("x"), std::string(" "), keystroke::esc,
+        std::string("n")}) {
     host.press(key);
     host.then_check(check);
   }

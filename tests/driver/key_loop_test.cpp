@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/keystroke.h"
 #include "support/test_game.h"
 
 namespace vizer {
@@ -12,16 +13,13 @@ namespace {
 
 using testing::TestGame;
 
-std::string extended(int scan_code) {
-  return std::string{'\0', static_cast<char>(scan_code)};
-}
-
 TEST(UpperCaseKey, ReachesBothCharactersOfAKey) {
-  EXPECT_EQ(upper_case_key("e"), "E");
-  EXPECT_EQ(upper_case_key("Z"), "Z");
-  EXPECT_EQ(upper_case_key("["), "[");
-  EXPECT_EQ(upper_case_key(extended('h')), extended('H'));  // Alt+F1 becomes Up
-  EXPECT_EQ(upper_case_key(std::string(1, '\xe1')), std::string(1, '\xe1'));
+  using keystroke::upper_case;
+  EXPECT_EQ(upper_case("e"), "E");
+  EXPECT_EQ(upper_case("Z"), "Z");
+  EXPECT_EQ(upper_case("["), "[");
+  EXPECT_EQ(upper_case(keystroke::extended('h')), keystroke::extended('H'));  // Alt+F1 becomes Up
+  EXPECT_EQ(upper_case(std::string(1, '\xe1')), std::string(1, '\xe1'));
 }
 
 struct MoveCase {
@@ -42,13 +40,16 @@ TEST_P(ArrowKeys, MoveTheCursorFromSquareOne) {
   EXPECT_EQ(t.state().current_square, GetParam().square_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dispatch, ArrowKeys,
-    ::testing::Values(MoveCase{"Up", extended(72), 118}, MoveCase{"Down", extended(80), 10},
-                      MoveCase{"Right", extended(77), 2}, MoveCase{"Left", extended(75), 8},
-                      MoveCase{"AltF1", extended(104), 118}, MoveCase{"AltF9", extended(112), 10},
-                      MoveCase{"AltF6", extended(109), 2}, MoveCase{"AltF4", extended(107), 8}),
-    [](const auto& test_case) { return std::string(test_case.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dispatch, ArrowKeys,
+                         ::testing::Values(MoveCase{"Up", keystroke::extended(72), 118},
+                                           MoveCase{"Down", keystroke::extended(80), 10},
+                                           MoveCase{"Right", keystroke::extended(77), 2},
+                                           MoveCase{"Left", keystroke::extended(75), 8},
+                                           MoveCase{"AltF1", keystroke::extended(104), 118},
+                                           MoveCase{"AltF9", keystroke::extended(112), 10},
+                                           MoveCase{"AltF6", keystroke::extended(109), 2},
+                                           MoveCase{"AltF4", keystroke::extended(107), 8}),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(KeyLoop, KeysOutsideTheTableChangeNothing) {
   TestGame t;
@@ -61,8 +62,8 @@ TEST(KeyLoop, KeysOutsideTheTableChangeNothing) {
   });
   for (const std::string& key :
        {std::string("1"), std::string("\r"), std::string("\t"), std::string("\b"), std::string("!"),
-        std::string("{"), std::string(1, '\xff'), extended(59), extended(71), extended(83),
-        extended(68)}) {
+        std::string("{"), std::string(1, '\xff'), keystroke::extended(59), keystroke::extended(71),
+        keystroke::extended(83), keystroke::extended(68)}) {
     t.host.press(key);
   }
   t.play();

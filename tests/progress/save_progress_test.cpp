@@ -77,6 +77,17 @@ TEST(SaveProgress, NoLeavesTheFileUntouched) {
   EXPECT_EQ(t.dir.read(progress_name), foreign);
 }
 
+// Only the failure trap writes last_error: the probe's 53 survives a save
+// that succeeds.
+TEST(SaveProgress, ASuccessfulSaveLeavesTheLastFailureAsItWas) {
+  TestGame t;
+  const auto start = play_from(t, "c", {"A", esc, "y"});
+  ASSERT_TRUE(start.end.has_value());
+  EXPECT_EQ(exit_status_of(*start.end), 0);
+  EXPECT_EQ(t.dir.read(progress_name), progress_file(letters_line("A"), " 1 "));
+  EXPECT_EQ(t.state().last_error, failure::file_not_found);
+}
+
 // --- Saving that fails ----------------------------------------------------------
 
 // A disk with room for nothing new: every write fails with "Disk full".
@@ -155,6 +166,8 @@ TEST(SaveProgress, DiskFullKeepsTheOldFileAndSaysSo) {
   t.dir.write(progress_name, old_file);
   const auto start = play_from(t, "c", {"N", "E", "W", esc, "y"});
   expect_failed_save(t.game, start.end, "Disk full");
+  // The square line is still written, and fails alike.
+  EXPECT_EQ(t.game.state.last_error, failure::disk_full);
   EXPECT_EQ(t.dir.read(progress_name), old_file);
   EXPECT_EQ(names_in(t.dir.path()), std::vector<std::string>{progress_name});
 }
@@ -164,6 +177,8 @@ TEST(SaveProgress, DirectoryInPlaceOfTheFileIsReportedAndKept) {
   std::filesystem::create_directory(t.dir.path() / progress_name);
   const auto start = play_from(t, "c", {"A", esc, "y"});
   expect_failed_save(t.game, start.end, "Path/File access error");
+  // The writes after the failed open still run, on a slot that is not open.
+  EXPECT_EQ(t.state().last_error, failure::bad_file_name_or_number);
   EXPECT_TRUE(std::filesystem::is_directory(t.dir.path() / progress_name));
 }
 
@@ -175,6 +190,7 @@ TEST(SaveProgress, ReadOnlyDirectoryKeepsTheOldFileAndSaysSo) {
   const auto start = play_from(t, "c", {"B", esc, "y"});
   chmod(t.dir.path().c_str(), 0755);
   expect_failed_save(t.game, start.end, "Path/File access error");
+  EXPECT_EQ(t.state().last_error, failure::bad_file_name_or_number);
   EXPECT_EQ(t.dir.read(progress_name), old_file);
 }
 

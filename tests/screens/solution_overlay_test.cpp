@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/keystroke.h"
 #include "puzzle/grid_map.h"
 #include "puzzle/solution_rows.h"
 #include "support/board_pixels.h"
@@ -191,12 +192,13 @@ TEST_P(OverlayEndingKey, IsUsedUpByTheOverlay) {
   expect_same_state(t.state(), state_before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, OverlayEndingKey,
-                         ::testing::Values(EndingKey{"Letter", "q"}, EndingKey{"Esc", "\x1b"},
-                                           EndingKey{"Right", std::string{'\0', 77}},
-                                           EndingKey{"Up", std::string{'\0', 72}},
-                                           EndingKey{"Backslash", "\\"}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OverlayEndingKey,
+    ::testing::Values(EndingKey{"Letter", "q"}, EndingKey{"Esc", "\x1b"},
+                      EndingKey{"Right", keystroke::cursor_key(keystroke::CursorKey::right)},
+                      EndingKey{"Up", keystroke::cursor_key(keystroke::CursorKey::up)},
+                      EndingKey{"Backslash", "\\"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace vizer

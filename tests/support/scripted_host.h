@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "display/host.h"
+#include "display/keystroke.h"
 
 namespace vizer::testing {
 
@@ -20,7 +21,7 @@ class ScriptedHost : public Host {
  public:
   // One keystroke: one character, or character 0 and a scan code.
   void press(std::string keystroke) { pending_.push_back({std::move(keystroke), {}}); }
-  void press_extended(int scan_code) { press(std::string{'\0', static_cast<char>(scan_code)}); }
+  void press_extended(int scan_code) { press(keystroke::extended(scan_code)); }
   // Each character of the text as its own keystroke.
   void type(std::string_view text) {
     for (char c : text) press(std::string(1, c));
