@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "web/interim_pc_keys.h"
+#include "keymap/pc_keys.h"
 
 namespace vizer {
 
