@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
 #include "driver/game_runner.h"
@@ -23,8 +22,7 @@ std::array<char, 1024> event_text{};
 
 // Bits of the page's modifier word.
 namespace modifier_bit {
-constexpr int shift = 1, ctrl = 2, alt = 4, left_alt = 8, num_lock_on = 16, caps_lock_on = 32,
-              locks_known = 64;
+constexpr int shift = 1, ctrl = 2, alt = 4, left_alt = 8;
 }  // namespace modifier_bit
 
 std::string_view text_at(std::size_t offset) {
@@ -49,13 +47,7 @@ int vizer_key_down(int modifier_bits) {
   modifiers.ctrl = (modifier_bits & modifier_bit::ctrl) != 0;
   modifiers.alt = (modifier_bits & modifier_bit::alt) != 0;
   modifiers.left_alt = (modifier_bits & modifier_bit::left_alt) != 0;
-  std::optional<std::uint8_t> real_locks;
-  if ((modifier_bits & modifier_bit::locks_known) != 0) {
-    real_locks = static_cast<std::uint8_t>(
-        ((modifier_bits & modifier_bit::num_lock_on) != 0 ? vizer::lock_bit::num_lock : 0) |
-        ((modifier_bits & modifier_bit::caps_lock_on) != 0 ? vizer::lock_bit::caps_lock : 0));
-  }
-  return host.key_down({code, key, modifiers}, real_locks) ? 1 : 0;
+  return host.key_down({code, key, modifiers}) ? 1 : 0;
 }
 
 // Text typed into the page's input field is in the buffer. 1 when the game took some.

@@ -9,8 +9,6 @@
 namespace vizer {
 namespace {
 
-constexpr std::uint8_t lock_bits = lock_bit::num_lock | lock_bit::caps_lock;
-
 // Canvas pixels are R, G, B, A bytes in memory: one little-endian word.
 constexpr std::uint32_t rgba_word(const Rgb& colour) {
   return 0xFF000000u | static_cast<std::uint32_t>(colour.b) << 16 |
@@ -86,7 +84,6 @@ void WebHost::begin_game(const Game& game, std::uint8_t lock_flags) {
   keystrokes_.clear();
   lock_flags_ = lock_flags;
   lock_toggles_ = 0;
-  first_key_ = true;
   saved_entries_.reset();
   report_unsaved();
 }
@@ -109,16 +106,8 @@ void WebHost::report_unsaved() {
   unsaved_ = unsaved;
 }
 
-bool WebHost::key_down(const DomKeyEvent& event, std::optional<std::uint8_t> real_locks) {
+bool WebHost::key_down(const DomKeyEvent& event) {
   if (game_ == nullptr) return false;
-  if (first_key_ && real_locks) {
-    // The game reads the lock keys only after the title's key: start it
-    // from the keyboard's real Num Lock and Caps Lock, as on the PC.
-    const auto differ = static_cast<std::uint8_t>((*real_locks ^ lock_flags_) & lock_bits);
-    lock_flags_ ^= differ;
-    lock_toggles_ ^= differ;
-  }
-  first_key_ = false;
   KeyInput input = input_of_key_event(event, (lock_flags_ & lock_bit::num_lock) != 0);
   lock_flags_ ^= input.lock_toggle;
   lock_toggles_ ^= input.lock_toggle;
@@ -128,7 +117,6 @@ bool WebHost::key_down(const DomKeyEvent& event, std::optional<std::uint8_t> rea
 
 bool WebHost::text_typed(std::string_view utf8) {
   if (game_ == nullptr) return false;
-  first_key_ = false;
   auto typed = keystrokes_of_typed_text(utf8);
   for (auto& keystroke : typed) keystrokes_.push_back(std::move(keystroke));
   return !typed.empty();

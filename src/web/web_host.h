@@ -38,9 +38,10 @@ class WebHost : public Host {
   void progress_saved();
 
   // From the page. True when the game takes the key, so the browser's own
-  // action for it must not happen. real_locks: the lock bits the browser
-  // reports as on, or nothing when it cannot tell.
-  bool key_down(const DomKeyEvent& event, std::optional<std::uint8_t> real_locks);
+  // action for it must not happen. A page can neither read nor switch the
+  // real lock keys before a key is pressed: the game's copy starts off, and
+  // the lock keys pressed flip it.
+  bool key_down(const DomKeyEvent& event);
   bool text_typed(std::string_view utf8);
 
  private:
@@ -52,7 +53,6 @@ class WebHost : public Host {
   std::deque<std::string> keystrokes_;
   std::uint8_t lock_flags_ = 0;    // the game's shift-state byte as it will be
   std::uint8_t lock_toggles_ = 0;  // bits flipped since the last wait
-  bool first_key_ = true;          // the real locks are not yet known
   std::vector<std::uint32_t> rgba_;
   int width_ = 0;
   int height_ = 0;

@@ -14,7 +14,15 @@ before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser.close(); });
 
 test('the canvas is the frame at 1x, scaled by a whole factor, and the title is Vizer', async () => {
-  const game = await GamePage.open(browser, { contextOptions: { viewport: { width: 1400, height: 1100 } } });
+  const game = await GamePage.open(browser, {
+    contextOptions: { viewport: { width: 1400, height: 1100 } },
+    beforeLoad: () => {
+      window.persistAsked = false;
+      navigator.storage.persist = async () => { window.persistAsked = true; return true; };
+    },
+  });
+  assert.ok(await game.page.evaluate(() => window.persistAsked), 'asks the browser to keep the storage');
+  assert.ok(await game.page.isHidden('#touch-keys'), 'no touch row without a touch screen');
   const size = () => game.page.$eval('#screen', (c) => ({
     width: c.width, height: c.height, cssWidth: c.style.width, cssHeight: c.style.height,
     rendering: getComputedStyle(c).imageRendering,
@@ -119,6 +127,10 @@ test('on a touch screen the touch row and the soft keyboard play a short game', 
   await compare('board');
   await game.page.tap('#screen');
   assert.ok(await game.page.evaluate(() => document.activeElement.id === 'soft-keyboard'));
+  // Keys that a soft keyboard or an input method is still composing (key
+  // code 229) are its own, not the game's; its text arrives afterwards.
+  await game.page.$eval('#soft-keyboard', (input) => input.dispatchEvent(new KeyboardEvent('keydown',
+    { key: 'ArrowRight', code: 'ArrowRight', keyCode: 229, isComposing: true, bubbles: true })));
   await softKey('c');
   await touchKey('ArrowRight');
   await softKey('a');

@@ -173,11 +173,6 @@
     if (event.ctrlKey) bits |= 2;
     if (event.altKey) bits |= 4;
     if (event.altKey && leftAltDown) bits |= 8;
-    if (event.getModifierState) {
-      if (event.getModifierState('NumLock')) bits |= 16;
-      if (event.getModifierState('CapsLock')) bits |= 32;
-      bits |= 64;
-    }
     return bits;
   }
 
