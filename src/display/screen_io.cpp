@@ -105,7 +105,8 @@ class DecimalField {
 void Screen::present_changes() {
   if (!changed_) return;
   std::vector<FrameRect> areas;
-  if (!presented_ || presented_mode_ != mode_) {
+  const bool whole = !presented_ || presented_mode_ != mode_;
+  if (whole) {
     const int frame_height = mode_ == Mode::text ? text_rows * cell_height : height;
     areas.push_back(FrameRect{0, 0, width, frame_height});
   } else if (mode_ == Mode::graphics) {
@@ -117,10 +118,18 @@ void Screen::present_changes() {
               area.height * cell_height};
     }
   }
-  if (mode_ == Mode::graphics) {
+  if (mode_ == Mode::text) {
+    presented_cells_ = cells_;
+  } else if (whole) {
     presented_pixels_ = pixels_;
   } else {
-    presented_cells_ = cells_;
+    // Only what changed needs copying into the picture last presented.
+    for (const FrameRect& area : areas) {
+      for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto offset = static_cast<std::ptrdiff_t>(y * width + area.x);
+        std::copy_n(pixels_.begin() + offset, area.width, presented_pixels_.begin() + offset);
+      }
+    }
   }
   presented_ = true;
   presented_mode_ = mode_;
