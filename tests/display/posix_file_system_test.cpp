@@ -125,12 +125,14 @@ TEST_F(PosixFiles, RefusedAccess) {
   EXPECT_EQ(open_output_failure("new"), failure::path_file_access_error);
 }
 
+// The bytes being written have no name until they are complete, so a save
+// killed before its commit leaves nothing behind.
 TEST_F(PosixFiles, CommitReplacesTheOldFileAndLeavesNothingElse) {
   dir.write("vizer5.sav", "old");
   auto out = files.open_output("vizer5.sav");
   out->write("new");
   EXPECT_EQ(dir.read("vizer5.sav"), "old");
-  EXPECT_EQ(names().size(), 2u);
+  EXPECT_EQ(names(), std::vector<std::string>{"vizer5.sav"});
   out->commit();
   out.reset();
   EXPECT_EQ(dir.read("vizer5.sav"), "new");

@@ -95,7 +95,7 @@ class DiskFull : public FileSystem {
    public:
     explicit FullOutput(std::unique_ptr<OutputFile> real) : real_(std::move(real)) {}
     void write(std::string_view) override { raise_failure(failure::disk_full); }
-    void commit() override { real_->commit(); }
+    CommitReport commit() override { return real_->commit(); }
 
    private:
     std::unique_ptr<OutputFile> real_;
