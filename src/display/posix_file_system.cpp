@@ -373,7 +373,7 @@ int sync_directory(const Descriptor& directory) {
 // --- Keeping an unreadable file ----------------------------------------------------
 
 struct KeptFile {
-  std::string name;  // empty when nothing stood under the name
+  std::string name;    // empty when nothing stood under the name
   bool moved = false;  // moved away rather than linked, so the name is free
 };
 
