@@ -81,9 +81,17 @@ same() { # FILE NAME-IN-WORK
   cmp -s "$1" "$work/$2"
 }
 
-# The names in the game directory besides vizer5.sav, one per line.
+# The names in the game directory besides vizer5.sav and a second link
+# "other", one per line.
 strays() {
-  ls -A "$game" | grep -vx vizer5.sav || true
+  local path
+  for path in "$game"/* "$game"/.[!.]* "$game"/..?*; do
+    [ -e "$path" ] || [ -L "$path" ] || continue
+    case ${path##*/} in
+      vizer5.sav | other) ;;
+      *) echo "${path##*/}" ;;
+    esac
+  done
 }
 
 # --- A file the system fails to read --------------------------------------------
@@ -148,12 +156,12 @@ kill_sweep() {
     if ! same "$game/vizer5.sav" old && ! same "$game/vizer5.sav" continued; then
       fail "$label: killed at $call, vizer5.sav is neither the old file nor the new one"
     fi
-    if [ -n "$(strays | grep -vx other)" ]; then
+    if [ -n "$(strays)" ]; then
       left=$((left + 1))
-      strays | grep -vx other | grep -qvE '^\.vizer5\.sav\.[A-Za-z0-9]{6}\.tmp$' &&
+      strays | grep -qvE '^\.vizer5\.sav\.[A-Za-z0-9]{6}\.tmp$' &&
         fail "$label: killed at $call, left $(strays)"
       run 'x c <Esc> y'
-      [ -z "$(strays | grep -vx other)" ] || fail "$label: the next save left $(strays)"
+      [ -z "$(strays)" ] || fail "$label: the next save left $(strays)"
     fi
   done
   [ "$kills" -gt 10 ] || fail "$label: only $kills kill points found"
@@ -255,10 +263,8 @@ for layout in plain linked; do
     same "$game/vizer5.sav" a || same "$game/vizer5.sav" b || fail "two games ($layout): mixed file"
     if [ "$layout" = linked ]; then
       cmp -s "$game/vizer5.sav" "$game/other" || fail "two games: the links differ"
-      [ "$(strays)" = other ] || fail "two games ($layout): left $(strays)"
-    else
-      [ -z "$(strays)" ] || fail "two games ($layout): left $(strays)"
     fi
+    [ -z "$(strays)" ] || fail "two games ($layout): left $(strays)"
   done
 done
 
