@@ -124,6 +124,13 @@ bool try_lock(int file) {
   return ::flock(file, LOCK_EX | LOCK_NB) == 0;
 }
 
+// Locks a temporary for as long as it is open, so that a sweep by another
+// game leaves it alone. Where the file system has no locks it stays
+// unlocked, and no sweep takes it either.
+bool lock_temporary(int file) {
+  return try_lock(file) || errno != EWOULDBLOCK;
+}
+
 void write_all_at(int file, std::string_view bytes, off_t offset) {
   while (!bytes.empty()) {
     const ssize_t n = ::pwrite(file, bytes.data(), bytes.size(), offset);
@@ -237,8 +244,12 @@ Target resolve_target(Descriptor directory, std::string name) {
     if (slash != std::string::npos) {
       const std::string part = slash == 0 ? "/" : link.substr(0, slash);
       directory = open_directory(directory.get(), part);
-      shown_directory =
-          link.front() == '/' || shown_directory.empty() ? part : shown_directory + "/" + part;
+      if (link.front() == '/' || shown_directory.empty()) {
+        shown_directory = part;
+      } else {
+        shown_directory += "/";
+        shown_directory += part;
+      }
     }
     name = std::move(file);
   }
@@ -293,7 +304,7 @@ Temporary create_unnamed_temporary(const Descriptor& directory) {
   // The name is given through the descriptor's entry in /proc.
   struct stat entry {};
   if (::fstatat(AT_FDCWD, descriptor_path(file.get()).c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0 ||
-      !try_lock(file.get())) {
+      !lock_temporary(file.get())) {
     return Temporary{};
   }
   return {std::move(file), {}};
@@ -310,7 +321,7 @@ Temporary create_named_temporary(const Descriptor& directory, std::string_view p
     }
     // Another game's sweep may have taken it before the lock; then it is
     // gone, or going, and another name is needed.
-    if (try_lock(file.get()) && still_named(directory, name, file.get())) {
+    if (lock_temporary(file.get()) && still_named(directory, name, file.get())) {
       return {std::move(file), std::move(name)};
     }
   }
@@ -330,23 +341,26 @@ std::string name_unnamed(const Descriptor& directory, int file, std::string_view
   raise_failure(failure::path_file_access_error);
 }
 
-// Removes `name` when it is a temporary that no live game holds.
+// Removes `name` when it is a temporary that no live game holds: a plain
+// file that can be locked, and is still the file locked.
 void remove_if_stale(const Descriptor& directory, const std::string& name) {
+  struct stat status {};
+  if (::fstatat(directory.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(status.st_mode)) {
+    return;
+  }
   constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
   Descriptor file(::openat(directory.get(), name.c_str(), O_RDONLY | flags));
   if (file.get() < 0 && errno == EACCES) {
     file = Descriptor(::openat(directory.get(), name.c_str(), O_WRONLY | flags));
   }
-  struct stat status {};
-  if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
-      !try_lock(file.get()) || !still_named(directory, name, file.get())) {
-    return;
+  if (file.get() >= 0 && try_lock(file.get()) && still_named(directory, name, file.get())) {
+    ::unlinkat(directory.get(), name.c_str(), 0);
   }
-  ::unlinkat(directory.get(), name.c_str(), 0);
 }
 
-// What saves killed before their rename left beside the target goes. A
-// directory that cannot be listed keeps them: they harm nothing.
+// Removes what saves killed before their rename left beside the target. In
+// a directory that cannot be listed they stay: they harm nothing.
 void remove_stale_temporaries(const Descriptor& directory, std::string_view prefix) {
   const int fd = ::openat(directory.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -393,6 +407,8 @@ KeptFile keep_aside(const Descriptor& directory, const std::string& name) {
         return {std::move(kept), true};
       }
       if (errno == ENOENT) return {};
+      // Neither a link nor a move that never replaces can be made here.
+      if (errno == EINVAL) raise_failure(failure::path_file_access_error);
       if (errno != EEXIST) raise_errno();
     }
   }
