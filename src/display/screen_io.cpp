@@ -44,7 +44,7 @@ class SpoiltOutput : public OutputFile {
  public:
   explicit SpoiltOutput(int number) : number_(number) {}
   void write(std::string_view) override { raise_failure(number_); }
-  void commit() override {}
+  CommitReport commit() override { return {}; }
 
  private:
   int number_;
@@ -211,12 +211,13 @@ void Screen::open_file(int slot, std::string_view name, FileMode mode) {
     // being written, as a fresh open of a slot would after an explicit close.
     if (s.state != FileSlot::State::closed) {
       FileSlot old = std::exchange(s, FileSlot{});
-      if (old.output) old.output->commit();
+      if (old.output) last_commit_ = old.output->commit();
     }
     if (mode == FileMode::reading) {
       s.input = files_.open_input(name);
       s.state = FileSlot::State::reading;
     } else {
+      last_commit_ = {};
       s.output = files_.open_output(name);
       s.state = FileSlot::State::writing;
     }
@@ -301,7 +302,7 @@ void Screen::close_file(int slot) {
   guarded([&] {
     FileSlot& s = slot_for(slot);
     FileSlot old = std::exchange(s, FileSlot{});
-    if (old.output) old.output->commit();
+    if (old.output) last_commit_ = old.output->commit();
   });
 }
 
