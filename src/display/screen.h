@@ -114,6 +114,9 @@ class Screen {
   void write_line(int slot, std::string_view text);
   void write_integer(int slot, int value);
   void close_file(int slot);
+  // What the last file written reported when its close put it in place (a
+  // file kept aside, trouble making it durable); empty until then.
+  const CommitReport& last_commit() const { return last_commit_; }
 
   // --- Failures and the end ---------------------------------------------------
   void set_failure_trap(std::function<void(int)> trap);
@@ -250,6 +253,7 @@ class Screen {
   std::deque<std::string> keystrokes_;
   std::uint8_t shift_state_ = 0;
   std::array<FileSlot, 256> slots_{};  // 1..255 used
+  CommitReport last_commit_;
   std::function<void(int)> trap_;
 };
 

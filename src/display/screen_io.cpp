@@ -44,7 +44,7 @@ class SpoiltOutput : public OutputFile {
  public:
   explicit SpoiltOutput(int number) : number_(number) {}
   void write(std::string_view) override { raise_failure(number_); }
-  void commit() override {}
+  CommitReport commit() override { return {}; }
 
  private:
   int number_;
@@ -105,7 +105,8 @@ class DecimalField {
 void Screen::present_changes() {
   if (!changed_) return;
   std::vector<FrameRect> areas;
-  if (!presented_ || presented_mode_ != mode_) {
+  const bool whole = !presented_ || presented_mode_ != mode_;
+  if (whole) {
     const int frame_height = mode_ == Mode::text ? text_rows * cell_height : height;
     areas.push_back(FrameRect{0, 0, width, frame_height});
   } else if (mode_ == Mode::graphics) {
@@ -117,10 +118,18 @@ void Screen::present_changes() {
               area.height * cell_height};
     }
   }
-  if (mode_ == Mode::graphics) {
+  if (mode_ == Mode::text) {
+    presented_cells_ = cells_;
+  } else if (whole) {
     presented_pixels_ = pixels_;
   } else {
-    presented_cells_ = cells_;
+    // Only what changed needs copying into the picture last presented.
+    for (const FrameRect& area : areas) {
+      for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto offset = static_cast<std::ptrdiff_t>(y * width + area.x);
+        std::copy_n(pixels_.begin() + offset, area.width, presented_pixels_.begin() + offset);
+      }
+    }
   }
   presented_ = true;
   presented_mode_ = mode_;
@@ -202,12 +211,13 @@ void Screen::open_file(int slot, std::string_view name, FileMode mode) {
     // being written, as a fresh open of a slot would after an explicit close.
     if (s.state != FileSlot::State::closed) {
       FileSlot old = std::exchange(s, FileSlot{});
-      if (old.output) old.output->commit();
+      if (old.output) last_commit_ = old.output->commit();
     }
     if (mode == FileMode::reading) {
       s.input = files_.open_input(name);
       s.state = FileSlot::State::reading;
     } else {
+      last_commit_ = {};
       s.output = files_.open_output(name);
       s.state = FileSlot::State::writing;
     }
@@ -292,7 +302,7 @@ void Screen::close_file(int slot) {
   guarded([&] {
     FileSlot& s = slot_for(slot);
     FileSlot old = std::exchange(s, FileSlot{});
-    if (old.output) old.output->commit();
+    if (old.output) last_commit_ = old.output->commit();
   });
 }
 

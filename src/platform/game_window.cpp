@@ -8,6 +8,7 @@
 
 #include "platform/frame_drawing.h"
 #include "platform/stale_wakeup_errors.h"
+#include "platform/window_size.h"
 
 namespace vizer {
 namespace {
@@ -48,6 +49,7 @@ GameWindow::GameWindow() {
 }
 
 GameWindow::~GameWindow() {
+  SDL_FreeSurface(visible_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -78,7 +80,7 @@ void GameWindow::present(const Screen& screen, std::span<const FrameRect> change
   std::vector<SDL_Rect> drawn;
   drawn.reserve(changed.size());
   for (const FrameRect& area : changed) {
-    const SDL_Rect rect = draw_frame_area(frame_, *target, area);
+    const SDL_Rect rect = draw_frame_area(frame_, *visible_, area);
     if (rect.w > 0 && rect.h > 0) drawn.push_back(rect);
   }
   if (!drawn.empty()) {
@@ -86,11 +88,24 @@ void GameWindow::present(const Screen& screen, std::span<const FrameRect> change
   }
 }
 
+SDL_Surface* GameWindow::visible_part(SDL_Surface& surface) {
+  const SDL_Point size = visible_window_size(window_, surface);
+  SDL_FreeSurface(visible_);
+  visible_ = SDL_CreateRGBSurfaceWithFormatFrom(surface.pixels, size.x, size.y,
+                                                surface.format->BitsPerPixel, surface.pitch,
+                                                surface.format->format);
+  return visible_;
+}
+
 void GameWindow::redraw() {
   bool fresh = false;
   SDL_Surface* target = surface(fresh);
   if (target == nullptr) return;
-  draw_frame(frame_, *target);
+  // Black everywhere first: a part the window does not show stays black.
+  SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  SDL_Surface* visible = visible_part(*target);
+  if (visible == nullptr) return;
+  draw_frame(frame_, *visible);
   SDL_UpdateWindowSurface(window_);
   drawn_surface_ = target;
   drawn_w_ = target->w;

@@ -39,12 +39,17 @@ class GameWindow {
   // The window surface, made anew by SDL whenever the window's size changed;
   // true in `fresh` when it is not the one drawn last.
   SDL_Surface* surface(bool& fresh);
+  // The part of the surface that the window shows, from its top left corner,
+  // as a surface of its own over the same pixels.
+  SDL_Surface* visible_part(SDL_Surface& surface);
 
   SDL_Window* window_ = nullptr;
   Frame frame_;
   SDL_Surface* drawn_surface_ = nullptr;
   int drawn_w_ = 0;
   int drawn_h_ = 0;
+  // The visible part as drawn last; only redraw() measures it anew.
+  SDL_Surface* visible_ = nullptr;
 };
 
 }  // namespace vizer

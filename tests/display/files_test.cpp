@@ -39,9 +39,9 @@ class FlakyFileSystem : public FileSystem {
       if (owner_.fail_writes) raise_failure(failure::disk_full);
       real_->write(bytes);
     }
-    void commit() override {
+    CommitReport commit() override {
       if (owner_.fail_commits) raise_failure(failure::disk_full);
-      real_->commit();
+      return real_->commit();
     }
     FlakyFileSystem& owner_;
     std::unique_ptr<OutputFile> real_;
