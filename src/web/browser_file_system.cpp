@@ -1,5 +1,6 @@
 #include "web/browser_file_system.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -34,21 +35,37 @@ class StoredInputFile : public InputFile {
 
 class StoredOutputFile : public OutputFile {
  public:
-  StoredOutputFile(std::string name, const std::function<void()>& on_committed)
-      : name_(std::move(name)), on_committed_(on_committed) {}
+  StoredOutputFile(std::string name, const std::function<void()>& on_committed,
+                   std::set<std::string, std::less<>>& unreadable)
+      : name_(std::move(name)), on_committed_(on_committed), unreadable_(unreadable) {}
 
   void write(std::string_view bytes) override { bytes_ += bytes; }
 
-  void commit() override {
-    if (committed_) return;
-    if (const int failure = page::store_file(name_, bytes_); failure != 0) raise_failure(failure);
+  CommitReport commit() override {
+    if (committed_) return {};
+    CommitReport report;
+    std::optional<std::string> kept;
+    if (unreadable_.contains(name_)) {
+      int failure = 0;
+      kept = page::keep_aside(name_, failure);
+      if (failure != 0) raise_failure(failure);
+    }
+    if (const int failure = page::store_file(name_, bytes_); failure != 0) {
+      // The old entry is still there, so its copy is not needed.
+      if (kept) page::remove_file(*kept);
+      raise_failure(failure);
+    }
     committed_ = true;
+    unreadable_.erase(name_);
+    if (kept) report.kept_unreadable_as = *kept;
     if (on_committed_) on_committed_();
+    return report;
   }
 
  private:
   std::string name_;
   const std::function<void()>& on_committed_;
+  std::set<std::string, std::less<>>& unreadable_;
   std::string bytes_;
   bool committed_ = false;
 };
@@ -62,13 +79,17 @@ std::unique_ptr<InputFile> BrowserFileSystem::open_input(std::string_view name) 
   check_plain_name(name);
   int failure = 0;
   auto bytes = page::stored_file(name, failure);
-  if (!bytes) raise_failure(failure);
+  if (!bytes) {
+    if (failure != failure::file_not_found) unreadable_.emplace(name);
+    raise_failure(failure);
+  }
+  unreadable_.erase(std::string(name));
   return std::make_unique<StoredInputFile>(std::move(*bytes));
 }
 
 std::unique_ptr<OutputFile> BrowserFileSystem::open_output(std::string_view name) {
   check_plain_name(name);
-  return std::make_unique<StoredOutputFile>(std::string(name), on_committed_);
+  return std::make_unique<StoredOutputFile>(std::string(name), on_committed_, unreadable_);
 }
 
 }  // namespace vizer

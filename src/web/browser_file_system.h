@@ -3,10 +3,13 @@
 // holding exactly the bytes the desktop version writes to disk (one character
 // per byte). A file counts only once commit() has stored it whole; a failing
 // store (storage full, or refused) fails the commit and leaves the old entry
-// as it was.
+// as it was. An entry that could not be read is not stored over: it is kept
+// under NAME.unreadable first, as on disk, and the commit says so.
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "display/file_system.h"
@@ -23,6 +26,7 @@ class BrowserFileSystem : public FileSystem {
 
  private:
   std::function<void()> on_committed_;
+  std::set<std::string, std::less<>> unreadable_;  // names whose entry could not be read
 };
 
 }  // namespace vizer

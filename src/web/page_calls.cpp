@@ -1,5 +1,7 @@
 #include "web/page_calls.h"
 
+#include <string>
+
 #include "display/failure.h"
 
 // In page_calls.js.
@@ -13,6 +15,8 @@ void vizer_page_wait_for_new_game();
 int vizer_page_stored_length(const char* name, int length);
 int vizer_page_copy_stored(const char* name, int length, char* out, int capacity);
 int vizer_page_store(const char* name, int length, const char* bytes, int size);
+int vizer_page_keep_aside(const char* name, int length, const char* kept, int kept_length);
+void vizer_page_remove(const char* name, int length);
 }
 
 namespace vizer::page {
@@ -66,6 +70,28 @@ std::optional<std::string> stored_file(std::string_view name, int& failure) {
 
 int store_file(std::string_view name, std::string_view bytes) {
   return vizer_page_store(name.data(), size_of(name), bytes.data(), size_of(bytes));
+}
+
+std::optional<std::string> keep_aside(std::string_view name, int& failure) {
+  constexpr int attempts = 100;
+  for (int number = 0; number < attempts; ++number) {
+    std::string kept = std::string(name) + ".unreadable";
+    if (number > 0) kept += "." + std::to_string(number);
+    const int result =
+        vizer_page_keep_aside(name.data(), size_of(name), kept.data(), size_of(kept));
+    if (result == 0) return kept;
+    if (result == failure::file_not_found) return std::nullopt;
+    if (result != failure::path_file_access_error) {
+      failure = result;
+      return std::nullopt;
+    }
+  }
+  failure = failure::path_file_access_error;
+  return std::nullopt;
+}
+
+void remove_file(std::string_view name) {
+  vizer_page_remove(name.data(), size_of(name));
 }
 
 }  // namespace vizer::page

@@ -36,4 +36,13 @@ void wait_for_new_game();
 std::optional<std::string> stored_file(std::string_view name, int& failure);
 int store_file(std::string_view name, std::string_view bytes);
 
+// Copies what is stored under a file name, as it is, to the first free one
+// of NAME.unreadable, NAME.unreadable.1, ...: gives that name, or nothing
+// when nothing is stored under the name; failure is set when the copy could
+// not be stored.
+std::optional<std::string> keep_aside(std::string_view name, int& failure);
+
+// Forgets the entry of a file name.
+void remove_file(std::string_view name);
+
 }  // namespace vizer::page

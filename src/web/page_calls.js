@@ -52,6 +52,17 @@ mergeInto(LibraryManager.library, {
     return Module.page.store(UTF8ToString(name, length), text);
   },
 
+  // Copies the entry of a name, as it is, to the kept name: 0, or 53 when
+  // nothing is stored under the name, 75 when the kept name is taken, or the
+  // failure number of a store that did not take it.
+  vizer_page_keep_aside: function (name, length, kept, keptLength) {
+    return Module.page.keepAside(UTF8ToString(name, length), UTF8ToString(kept, keptLength));
+  },
+
+  vizer_page_remove: function (name, length) {
+    Module.page.remove(UTF8ToString(name, length));
+  },
+
   // The page's way in: it writes a key event's code and key (or typed text)
   // into the buffer as NUL-terminated UTF-8, then calls an export.
   vizer_page_connect: function (buffer, size) {

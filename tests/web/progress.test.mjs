@@ -63,14 +63,29 @@ test('a damaged import is read as the desktop reads the same file', async () => 
   await game.close();
 });
 
-test('a stored entry that no file could hold is unreadable: a note, and an empty grid', async () => {
-  const script = 'x <Shot board> <Esc> n';
+// The end screen's first 24 rows, as the replay tool's, and a line of
+// yellow text in row 25 below them.
+function endScreenWithBottomLine(frame, expected) {
+  const rows24 = 24 * 16 * 640;
+  const top = (f) => ({ ...f, height: 384, pixels: f.pixels.subarray(0, rows24) });
+  assert.equal(frameDifference(top(frame), top(expected)), null, 'end screen');
+  assert.ok(frame.pixels.subarray(rows24).some((colour) => colour === 14), 'row 25 has yellow text');
+}
+
+test('a stored entry that no file could hold is unreadable: a note, an empty grid, and kept aside when saving', async () => {
+  const script = 'x <Shot board> c <Esc> y';
   const [expected] = replayRuns([script]);
   const game = await GamePage.open(browser, {
     beforeLoad: () => localStorage.setItem('vizer/vizer5.sav', 'AB\u0100'),
   });
-  await playAndCompare(game, script, expected);
+  await game.play(parseScript('x'));
   assert.match(await game.note(), /vizer5\.sav cannot be read \(Device I\/O error\): starting with an empty grid/);
+  assert.equal(frameDifference(await game.frame(), expected.shot('board')), null, 'board');
+  await game.play(parseScript('c <Esc> y'));
+  endScreenWithBottomLine(await game.frame(), expected.shot('final'));
+  assert.equal(await game.note(), 'Your progress was saved. The unreadable old file is now vizer5.sav.unreadable');
+  assert.deepEqual(await game.storedProgress(), expected.progress);
+  assert.equal(await game.page.evaluate(() => localStorage.getItem('vizer/vizer5.sav.unreadable')), 'AB\u0100');
   assert.deepEqual(game.errors, []);
   await game.close();
 });
@@ -89,13 +104,7 @@ test('storage that refuses to store ends as a failed save: row 25 says NOT saved
   assert.ok(await game.page.evaluate(() => vizer.ended()));
   assert.equal(await game.storedProgress(), null);
   assert.equal(await game.note(), 'Your progress was NOT saved to vizer5.sav: Disk full');
-  // The end screen as after a good save, and a yellow line in row 25.
-  const frame = await game.frame();
-  const good = saved.shot('final');
-  const rows24 = 24 * 16 * 640;
-  assert.equal(frameDifference({ ...frame, height: 384, pixels: frame.pixels.subarray(0, rows24) },
-    { ...good, height: 384, pixels: good.pixels.subarray(0, rows24) }), null);
-  assert.ok(frame.pixels.subarray(rows24).some((colour) => colour === 14), 'row 25 has yellow text');
+  endScreenWithBottomLine(await game.frame(), saved.shot('final'));
   assert.deepEqual(game.errors, []);
   await game.close();
 });

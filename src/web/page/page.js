@@ -16,7 +16,7 @@
   const storagePrefix = 'vizer/';
   const progressFileName = 'vizer5.sav';
   // Failure numbers the game knows (the same as for files on disk).
-  const failure = { fileNotFound: 53, deviceError: 57, diskFull: 61, permissionDenied: 70 };
+  const failure = { fileNotFound: 53, deviceError: 57, diskFull: 61, permissionDenied: 70, pathFileAccess: 75 };
 
   let game = null;          // the module's way in: keyDown(), textTyped()
   let wakeGame = null;      // resolves the game's wait for input
@@ -153,6 +153,28 @@
     },
 
     store: storeText,
+
+    keepAside(name, kept) {
+      const store = storage();
+      if (!store) return failure.permissionDenied;
+      try {
+        const text = store.getItem(storagePrefix + name);
+        if (text === null) return failure.fileNotFound;
+        if (store.getItem(storagePrefix + kept) !== null) return failure.pathFileAccess;
+        store.setItem(storagePrefix + kept, text);
+        return 0;
+      } catch (error) {
+        return failureOfStore(error);
+      }
+    },
+
+    remove(name) {
+      try {
+        storage()?.removeItem(storagePrefix + name);
+      } catch {
+        // nothing to undo where nothing could be stored
+      }
+    },
   };
 
   function wake() {
