@@ -1,5 +1,6 @@
 #include "web/browser_file_system.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -36,7 +37,7 @@ class StoredInputFile : public InputFile {
 class StoredOutputFile : public OutputFile {
  public:
   StoredOutputFile(std::string name, const std::function<void()>& on_committed,
-                   std::set<std::string, std::less<>>& unreadable)
+                   std::vector<std::string>& unreadable)
       : name_(std::move(name)), on_committed_(on_committed), unreadable_(unreadable) {}
 
   void write(std::string_view bytes) override { bytes_ += bytes; }
@@ -45,7 +46,7 @@ class StoredOutputFile : public OutputFile {
     if (committed_) return {};
     CommitReport report;
     std::optional<std::string> kept;
-    if (unreadable_.contains(name_)) {
+    if (std::find(unreadable_.begin(), unreadable_.end(), name_) != unreadable_.end()) {
       int failure = 0;
       kept = page::keep_aside(name_, failure);
       if (failure != 0) raise_failure(failure);
@@ -56,7 +57,7 @@ class StoredOutputFile : public OutputFile {
       raise_failure(failure);
     }
     committed_ = true;
-    unreadable_.erase(name_);
+    std::erase(unreadable_, name_);
     if (kept) report.kept_unreadable_as = *kept;
     if (on_committed_) on_committed_();
     return report;
@@ -65,7 +66,7 @@ class StoredOutputFile : public OutputFile {
  private:
   std::string name_;
   const std::function<void()>& on_committed_;
-  std::set<std::string, std::less<>>& unreadable_;
+  std::vector<std::string>& unreadable_;
   std::string bytes_;
   bool committed_ = false;
 };
@@ -80,10 +81,10 @@ std::unique_ptr<InputFile> BrowserFileSystem::open_input(std::string_view name) 
   int failure = 0;
   auto bytes = page::stored_file(name, failure);
   if (!bytes) {
-    if (failure != failure::file_not_found) unreadable_.emplace(name);
+    if (failure != failure::file_not_found) unreadable_.emplace_back(name);
     raise_failure(failure);
   }
-  unreadable_.erase(std::string(name));
+  std::erase(unreadable_, name);
   return std::make_unique<StoredInputFile>(std::move(*bytes));
 }
 

@@ -8,9 +8,9 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/file_system.h"
 
@@ -26,7 +26,7 @@ class BrowserFileSystem : public FileSystem {
 
  private:
   std::function<void()> on_committed_;
-  std::set<std::string, std::less<>> unreadable_;  // names whose entry could not be read
+  std::vector<std::string> unreadable_;  // names whose entry could not be read
 };
 
 }  // namespace vizer

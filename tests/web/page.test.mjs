@@ -4,6 +4,9 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
 import { frameDifference, GamePage, launchBrowser, webDir } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
@@ -143,6 +146,11 @@ test('on a touch screen the touch row and the soft keyboard play a short game', 
   assert.deepEqual(await game.storedProgress(), expected.progress);
   assert.deepEqual(game.errors, []);
   await game.close();
+});
+
+test('the game, WebAssembly included, stays under its budget of 80 KB gzipped', () => {
+  const size = gzipSync(readFileSync(join(webDir, 'vizer.js')), { level: 9 }).length;
+  assert.ok(size < 80 * 1024, `vizer.js is ${(size / 1024).toFixed(1)} KB gzipped`);
 });
 
 test('the page also runs from a plain local web server', async () => {
