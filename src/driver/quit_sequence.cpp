@@ -158,7 +158,7 @@ void quit_sequence(Game& game) {
 void restore_lock_keys(Game& game) {
   // Flips the bit back rather than comparing with the state found at start,
   // so Num Lock switched on again during play goes off at quit.
-  if (game.state.num_lock_changed == 1) {
+  if (game.state.num_lock_changed) {
     const std::uint8_t flags = game.screen.lock_flags();
     game.screen.write_lock_flags(static_cast<std::uint8_t>(flags ^ lock_bit::num_lock));
   }

@@ -84,12 +84,12 @@ void load_progress(Game& game) {
   // A missing, unreadable or impossible square puts the cursor on square 1.
   state.saved_square = is_square(square) ? square : std::int16_t{1};
 
-  state.resumed = 1;
+  state.resumed = true;
   for (int i = 1; i <= square_count; ++i) {
     std::string entry;
     const auto at = static_cast<std::size_t>(i - 1);
     // A square beyond the end of a short line counts as a letter.
-    if (at >= letters.size() || letters[at] != blank_square) state.file_had_letters = 1;
+    if (at >= letters.size() || letters[at] != blank_square) state.file_had_letters = true;
     if (at < letters.size()) entry = entry_of(static_cast<unsigned char>(letters[at]));
 
     state.current_square = static_cast<std::int16_t>(i);
@@ -102,15 +102,15 @@ void load_progress(Game& game) {
     draw_letter(game);
   }
 
-  if (state.file_had_letters == 1) {
-    state.resumed = 1;
+  if (state.file_had_letters) {
+    state.resumed = true;
     state.current_square = state.saved_square;
     locate_square(game);
     draw_cursor(game);
     resume_prompt(game);
     draw_message_panel(game);
   } else {
-    state.resumed = 0;
+    state.resumed = false;
   }
 }
 

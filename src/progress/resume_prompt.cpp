@@ -47,12 +47,12 @@ void resume_prompt(Game& game) {
     state.current_square = state.saved_square;
     locate_square(game);
     erase_cursor(game);
-    state.resumed = 0;
+    state.resumed = false;
   } else {
     state.current_square = state.saved_square;
     locate_square(game);
     draw_cursor(game);
-    state.resumed = 1;
+    state.resumed = true;
   }
 }
 
