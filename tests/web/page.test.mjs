@@ -32,8 +32,12 @@ test('the canvas is the frame at 1x, scaled by a whole factor, and the title is 
   }));
   assert.equal(await game.page.title(), 'Vizer');
   assert.deepEqual(await size(), { width: 640, height: 480, cssWidth: '1280px', cssHeight: '960px', rendering: 'pixelated' });
-  assert.equal(await game.page.evaluate(() => document.fullscreenElement), null);
+  assert.equal(await game.page.evaluate(() => document.fullscreenElement), null, 'full screen is off at first');
   assert.match(await game.page.textContent('#full-screen-note'), /Esc/);
+  for (const on of [true, false]) {
+    await game.page.click('#full-screen');
+    await game.page.waitForFunction((wanted) => (document.fullscreenElement !== null) === wanted, on);
+  }
   await game.play(parseScript('x <Esc> n'));
   assert.deepEqual(await size(), { width: 640, height: 400, cssWidth: '1280px', cssHeight: '800px', rendering: 'pixelated' });
   assert.ok(await game.page.isVisible('#play-again'));

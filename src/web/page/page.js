@@ -291,7 +291,8 @@
     link.href = URL.createObjectURL(new Blob([bytesOf(text)], { type: 'application/octet-stream' }));
     link.download = progressFileName;
     link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    // Some browsers read the file only after the click has returned.
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   });
 
   const importFile = document.getElementById('import-file');
@@ -313,11 +314,16 @@
 
   const fullScreen = document.getElementById('full-screen');
   fullScreen.addEventListener('click', async () => {
-    if (document.fullscreenElement) {
-      await document.exitFullscreen();
+    try {
+      if (document.fullscreenElement) {
+        await document.exitFullscreen();
+        return;
+      }
+      await document.documentElement.requestFullscreen();
+    } catch {
+      showNote('The browser did not allow full screen here.');
       return;
     }
-    await document.documentElement.requestFullscreen();
     // Where the browser lets a page keep Esc in full screen, the game gets it;
     // holding Esc then leaves full screen.
     if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock(['Escape']).catch(() => {});
