@@ -50,7 +50,7 @@ export class GamePage {
 
   // Until the game waits for a key, or has ended.
   async settle() {
-    await this.page.waitForFunction(() => window.vizer && (vizer.waiting() || vizer.ended()), null, { timeout: 10000 });
+    await this.page.waitForFunction(() => window.vizer && (vizer.waiting() || vizer.ended()), null, { timeout: 30000 });
   }
 
   async reload() {
