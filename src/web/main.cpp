@@ -65,7 +65,7 @@ int main() {
     host.begin_game(runner.game(), 0);
     const vizer::ProgramEnd end = runner.run();
     host.end_game();
-    vizer::page::game_ended(end.reason == vizer::EndReason::failed_save, end.message);
+    vizer::page::game_ended(end.message);
     vizer::page::wait_for_new_game();
   }
 }

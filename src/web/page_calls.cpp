@@ -10,7 +10,7 @@ void vizer_page_show(const void* rgba, int width, int height, int x, int y, int 
 void vizer_page_wait_for_input();
 void vizer_page_report_unsaved(int unsaved);
 void vizer_page_note(const char* text, int length);
-void vizer_page_game_ended(int save_failed, const char* text, int length);
+void vizer_page_game_ended(const char* text, int length);
 void vizer_page_wait_for_new_game();
 int vizer_page_stored_length(const char* name, int length);
 int vizer_page_copy_stored(const char* name, int length, char* out, int capacity);
@@ -46,8 +46,8 @@ void note(std::string_view line) {
   vizer_page_note(line.data(), size_of(line));
 }
 
-void game_ended(bool save_failed, std::string_view message) {
-  vizer_page_game_ended(save_failed ? 1 : 0, message.data(), size_of(message));
+void game_ended(std::string_view message) {
+  vizer_page_game_ended(message.data(), size_of(message));
 }
 
 void wait_for_new_game() {

@@ -25,7 +25,7 @@ void report_unsaved(bool unsaved);
 void note(std::string_view line);
 
 // The game is over: the page keeps its last screen and offers a new game.
-void game_ended(bool saved_failed, std::string_view message);
+void game_ended(std::string_view message);
 
 // Sleeps until the player asks for a new game.
 void wait_for_new_game();

@@ -24,8 +24,8 @@ mergeInto(LibraryManager.library, {
     Module.page.note(UTF8ToString(text, length));
   },
 
-  vizer_page_game_ended: function (saveFailed, text, length) {
-    Module.page.gameEnded(saveFailed !== 0, UTF8ToString(text, length));
+  vizer_page_game_ended: function (text, length) {
+    Module.page.gameEnded(UTF8ToString(text, length));
   },
 
   // The stored text holds one character per byte (codes 0-255). Returns its

@@ -122,7 +122,7 @@
 
     note: showNote,
 
-    gameEnded(saveFailed, message) {
+    gameEnded(message) {
       if (message) showNote(message);
       playAgain.hidden = false;
     },
