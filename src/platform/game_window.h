@@ -14,7 +14,7 @@
 
 #include "display/host.h"
 #include "display/screen.h"
-#include "output/frame.h"
+#include "output/presented_frame.h"
 
 namespace vizer {
 
@@ -32,7 +32,7 @@ class GameWindow {
   void redraw();
   void toggle_fullscreen();
   // The frame on show (empty before the first present).
-  const Frame& frame() const { return frame_; }
+  const Frame& frame() const { return presented_.frame(); }
   SDL_Window* sdl_window() const { return window_; }
 
  private:
@@ -44,7 +44,7 @@ class GameWindow {
   SDL_Surface* visible_part(SDL_Surface& surface);
 
   SDL_Window* window_ = nullptr;
-  Frame frame_;
+  PresentedFrame presented_;
   SDL_Surface* drawn_surface_ = nullptr;
   int drawn_w_ = 0;
   int drawn_h_ = 0;
