@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "output/frame.h"
 #include "output/palette.h"
 #include "web/page_calls.h"
 
@@ -27,19 +26,11 @@ constexpr std::array<std::uint32_t, 16> rgba_palette = {
 }  // namespace
 
 void WebHost::present(const Screen& screen, std::span<const FrameRect> changed) {
-  // The graphics plane is read where it is; only text mode is drawn first.
-  Frame text_frame;
-  std::span<const std::uint8_t> pixels = screen.pixels();
-  int width = Screen::width, height = Screen::height;
-  if (screen.mode() == Mode::text) {
-    text_frame = render_text_cells(screen.text_cells());
-    pixels = text_frame.pixels;
-    width = text_frame.width;
-    height = text_frame.height;
-  }
-  if (width != width_ || height != height_) {
-    width_ = width;
-    height_ = height;
+  presented_.apply(screen, changed);
+  const Frame& frame = presented_.frame();
+  if (frame.width != width_ || frame.height != height_) {
+    width_ = frame.width;
+    height_ = frame.height;
     rgba_.assign(static_cast<std::size_t>(width_ * height_), 0);
   }
   for (const FrameRect& rect : changed) {
@@ -51,7 +42,7 @@ void WebHost::present(const Screen& screen, std::span<const FrameRect> changed) 
       const auto row = static_cast<std::size_t>(y * width_);
       for (int x = x0; x < x1; ++x) {
         rgba_[row + static_cast<std::size_t>(x)] =
-            rgba_palette[pixels[row + static_cast<std::size_t>(x)] & 0x0F];
+            rgba_palette[frame.pixels[row + static_cast<std::size_t>(x)] & 0x0F];
       }
     }
     page::show(rgba_.data(), width_, height_, x0, y0, x1 - x0, y1 - y0);

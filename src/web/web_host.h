@@ -19,6 +19,7 @@
 
 #include "display/host.h"
 #include "game/game.h"
+#include "output/presented_frame.h"
 #include "web/dom_keys.h"
 
 namespace vizer {
@@ -53,7 +54,8 @@ class WebHost : public Host {
   std::deque<std::string> keystrokes_;
   std::uint8_t lock_flags_ = 0;    // the game's shift-state byte as it will be
   std::uint8_t lock_toggles_ = 0;  // bits flipped since the last wait
-  std::vector<std::uint32_t> rgba_;
+  PresentedFrame presented_;
+  std::vector<std::uint32_t> rgba_;  // the canvas's copy, as RGBA
   int width_ = 0;
   int height_ = 0;
   std::optional<Entries> saved_entries_;  // set once play began
