@@ -62,7 +62,7 @@ int main() {
   vizer::BrowserFileSystem files([] { host.progress_saved(); });
   for (;;) {
     vizer::GameRunner runner(host, files);
-    host.begin_game(runner.game(), 0);
+    host.begin_game(0);
     const vizer::ProgramEnd end = runner.run();
     host.end_game();
     vizer::page::game_ended(end.message);

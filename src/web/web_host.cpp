@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "display/ascii.h"
 #include "output/palette.h"
 #include "web/page_calls.h"
 
@@ -49,13 +50,18 @@ void WebHost::present(const Screen& screen, std::span<const FrameRect> changed) 
   }
 }
 
+namespace {
+
+// The keys that change a square in play: a letter, or the space bar.
+bool changes_a_square(const std::string& keystroke) {
+  if (keystroke.size() != 1) return false;
+  const char c = ascii_upper(keystroke[0]);
+  return (c >= 'A' && c <= 'Z') || c == ' ';
+}
+
+}  // namespace
+
 WaitResult WebHost::wait(WaitFor why) {
-  if (why == WaitFor::poll && !saved_entries_ && game_ != nullptr) {
-    // Play begins: what the grid holds now is what the progress file holds,
-    // or nothing worth keeping.
-    saved_entries_ = game_->state.entries;
-  }
-  report_unsaved();
   while (keystrokes_.empty() && lock_toggles_ == 0) page::wait_for_input();
   WaitResult result;
   result.keystrokes.assign(std::make_move_iterator(keystrokes_.begin()),
@@ -63,6 +69,10 @@ WaitResult WebHost::wait(WaitFor why) {
   keystrokes_.clear();
   result.lock_toggles = lock_toggles_;
   lock_toggles_ = 0;
+  if (why == WaitFor::poll &&
+      std::any_of(result.keystrokes.begin(), result.keystrokes.end(), changes_a_square)) {
+    set_unsaved(true);
+  }
   return result;
 }
 
@@ -70,35 +80,30 @@ void WebHost::warn(std::string_view line) {
   page::note(line);
 }
 
-void WebHost::begin_game(const Game& game, std::uint8_t lock_flags) {
-  game_ = &game;
+void WebHost::begin_game(std::uint8_t lock_flags) {
+  in_game_ = true;
   keystrokes_.clear();
   lock_flags_ = lock_flags;
   lock_toggles_ = 0;
-  saved_entries_.reset();
-  report_unsaved();
+  set_unsaved(false);
 }
 
 void WebHost::end_game() {
-  game_ = nullptr;
-  saved_entries_.reset();
-  report_unsaved();
+  in_game_ = false;
+  set_unsaved(false);
 }
 
 void WebHost::progress_saved() {
-  if (game_ != nullptr && saved_entries_) saved_entries_ = game_->state.entries;
-  report_unsaved();
+  set_unsaved(false);
 }
 
-void WebHost::report_unsaved() {
-  const bool unsaved =
-      game_ != nullptr && saved_entries_ && game_->state.entries != *saved_entries_;
+void WebHost::set_unsaved(bool unsaved) {
   if (unsaved != unsaved_) page::report_unsaved(unsaved);
   unsaved_ = unsaved;
 }
 
 bool WebHost::key_down(const DomKeyEvent& event) {
-  if (game_ == nullptr) return false;
+  if (!in_game_) return false;
   KeyInput input = input_of_key_event(event, (lock_flags_ & lock_bit::num_lock) != 0);
   lock_flags_ ^= input.lock_toggle;
   lock_toggles_ ^= input.lock_toggle;
@@ -107,7 +112,7 @@ bool WebHost::key_down(const DomKeyEvent& event) {
 }
 
 bool WebHost::text_typed(std::string_view utf8) {
-  if (game_ == nullptr) return false;
+  if (!in_game_) return false;
   auto typed = keystrokes_of_typed_text(utf8);
   for (auto& keystroke : typed) keystrokes_.push_back(std::move(keystroke));
   return !typed.empty();

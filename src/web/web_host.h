@@ -5,20 +5,18 @@
 // polls. The page's key handlers call key_down() and text_typed() between
 // waits, and learn from the result whether to block the browser's own action.
 //
-// It also follows whether letters were typed since the last save, so that
-// the page can ask before the tab is closed on them.
+// It also follows whether letters were typed (or erased) in play since the
+// last save, so that the page can ask before the tab is closed on them; it
+// needs no look into the game for that, only the keys it handed over.
 
-#include <array>
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "display/host.h"
-#include "game/game.h"
 #include "output/presented_frame.h"
 #include "web/dom_keys.h"
 
@@ -33,7 +31,7 @@ class WebHost : public Host {
 
   // A game starts (with these lock flags) or is over; keys between games
   // are not the game's.
-  void begin_game(const Game& game, std::uint8_t lock_flags);
+  void begin_game(std::uint8_t lock_flags);
   void end_game();
   // The progress file was stored whole.
   void progress_saved();
@@ -46,11 +44,9 @@ class WebHost : public Host {
   bool text_typed(std::string_view utf8);
 
  private:
-  using Entries = std::array<std::string, square_count + 1>;
+  void set_unsaved(bool unsaved);
 
-  void report_unsaved();
-
-  const Game* game_ = nullptr;
+  bool in_game_ = false;
   std::deque<std::string> keystrokes_;
   std::uint8_t lock_flags_ = 0;    // the game's shift-state byte as it will be
   std::uint8_t lock_toggles_ = 0;  // bits flipped since the last wait
@@ -58,7 +54,6 @@ class WebHost : public Host {
   std::vector<std::uint32_t> rgba_;  // the canvas's copy, as RGBA
   int width_ = 0;
   int height_ = 0;
-  std::optional<Entries> saved_entries_;  // set once play began
   bool unsaved_ = false;
 };
 
