@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -9,10 +10,17 @@
 #include "display/posix_file_system.h"
 #include "driver/game.h"
 #include "driver/run_game.h"
+#include "platform/desktop_check.h"
+#include "platform/directories.h"
+#include "platform/ending_signals.h"
+#include "platform/fault_num_lock.h"
 #include "platform/game_window.h"
 #include "platform/real_num_lock.h"
 #include "platform/sdl_keyboard.h"
+#include "platform/settings_file.h"
 #include "platform/signal_watcher.h"
+#include "platform/window_size.h"
+#include "platform/window_title.h"
 #include "replay/ansi_screen.h"
 
 namespace vizer {
@@ -28,27 +36,28 @@ ProgramEnd play(Game& game) {
   }
 }
 
-}  // namespace
-
-int run_front_end() {
-  SignalWatcher signals;
-  // Signals are ours (SignalWatcher), not turned into SDL_QUIT by SDL.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  std::unique_ptr<GameWindow> window;
-  try {
-    window = std::make_unique<GameWindow>();
-  } catch (const std::exception& error) {
-    std::cerr << "vizer: " << error.what() << "\n";
-    return 1;
+// The progress file's folder, made on the first start from the menu; a
+// folder named on the command line must be there already.
+std::optional<std::string> game_folder_problem(const Folder& folder) {
+  if (folder.create) {
+    if (auto reason = make_directories(folder.path)) {
+      return "cannot make " + folder.path + ": " + *reason;
+    }
+    return std::nullopt;
   }
-  const Uint32 signal_event = SDL_RegisterEvents(1);
-  signals.start(signal_event);
+  if (!is_directory(folder.path)) return folder.path + " is not a directory";
+  return std::nullopt;
+}
 
-  RealNumLock num_lock(window->sdl_window());
-  SdlKeyboard keyboard(*window, num_lock, signal_event);
-  PosixFileSystem files(".");
+int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& places) {
+  RealNumLock num_lock(window.sdl_window());
+  FaultNumLock fault_num_lock(window.sdl_window(), num_lock.at_start());
+  WindowTitle title(window.sdl_window());
+  SdlKeyboard keyboard(window, num_lock, signal_event, title, places.screenshots);
+  PosixFileSystem files(places.game.path);
   Game game(keyboard, files);
   keyboard.show(game.screen);
+  keyboard.show_warnings_of(game.warnings);
   KeyboardBuffer& buffer = game.screen.keyboard_buffer();
   buffer.shift_state =
       static_cast<std::uint8_t>((num_lock.at_start() ? lock_bit::num_lock : 0) |
@@ -71,6 +80,52 @@ int run_front_end() {
   }
   const int dismissed = keyboard.keep_showing_until_dismissed();
   return dismissed != 0 ? dismissed : end.status;
+}
+
+}  // namespace
+
+int run_front_end(const FrontEndOptions& options) {
+  const auto found = file_places(options, player_directories());
+  if (const auto* problem = std::get_if<std::string>(&found)) {
+    std::cerr << "vizer: " << *problem << "\n";
+    return 1;
+  }
+  const FilePlaces& places = std::get<FilePlaces>(found);
+  if (auto problem = game_folder_problem(places.game)) {
+    std::cerr << "vizer: " << *problem << "\n";
+    return 1;
+  }
+  const WindowSettings remembered = places.settings_file.empty()
+                                        ? WindowSettings{}
+                                        : load_window_settings(places.settings_file, std::cerr);
+
+  SignalWatcher signals;
+  // Signals are ours (SignalWatcher), not turned into SDL_QUIT by SDL.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  std::unique_ptr<GameWindow> window;
+  try {
+    window = std::make_unique<GameWindow>(window_start(remembered, options));
+  } catch (const std::exception& error) {
+    std::cerr << "vizer: " << error.what() << "\n";
+    return 1;
+  }
+  if (auto problem = not_a_desktop(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+    std::cerr << "vizer: " << *problem << "\n";
+    return 1;
+  }
+  const Uint32 signal_event = SDL_RegisterEvents(1);
+  signals.start(signal_event);
+
+  const int status = play_in_window(*window, signal_event, places);
+  if (!places.settings_file.empty()) {
+    const WindowSettings chosen =
+        remembered_after(remembered, options, window->opened_scale(),
+                         window_end(window->sdl_window(), window->opened_scale()));
+    if (chosen != remembered) save_window_settings(places.settings_file, chosen, std::cerr);
+  }
+  window.reset();
+  const int signal = signals.received();
+  return signal != 0 && status == 128 + signal ? exit_status_after(signal) : status;
 }
 
 }  // namespace vizer

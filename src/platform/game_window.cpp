@@ -11,6 +11,7 @@
 
 #include "display/screen.h"
 #include "platform/stale_wakeup_errors.h"
+#include "platform/window_size.h"
 #include "replay/palette.h"
 
 namespace vizer {
@@ -18,13 +19,6 @@ namespace {
 
 [[noreturn]] void sdl_failed(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
-}
-
-// The window opens at twice the frame's size where the desktop has room.
-int initial_scale() {
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return std::clamp(std::min(usable.w / Screen::width, usable.h / Screen::height), 1, 2);
 }
 
 constexpr std::array<std::uint32_t, 16> argb_of_palette() {
@@ -93,15 +87,17 @@ void draw_frame(const Frame& frame, SDL_Surface& target) {
   }
 }
 
-GameWindow::GameWindow() {
+GameWindow::GameWindow(const WindowStart& start) {
   // Without this SDL would back the window surface with an OpenGL renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Before SDL opens the display, so that SDL's own error handler keeps it.
   ignore_stale_wakeup_errors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_failed("cannot open a window");
-  const int scale = initial_scale();
-  window_ = SDL_CreateWindow("Vizer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             Screen::width * scale, Screen::height * scale, SDL_WINDOW_RESIZABLE);
+  opened_scale_ = opening_scale(start.scale);
+  window_ = SDL_CreateWindow(
+      "Vizer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::width * opened_scale_,
+      Screen::height * opened_scale_,
+      SDL_WINDOW_RESIZABLE | (start.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (window_ == nullptr) sdl_failed("cannot open a window");
   if (SDL_GetWindowSurface(window_) == nullptr) sdl_failed("cannot draw in the window");
 }

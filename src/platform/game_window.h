@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "platform/window_settings.h"
 #include "replay/frame.h"
 
 namespace vizer {
@@ -15,7 +16,7 @@ namespace vizer {
 class GameWindow {
  public:
   // Opens the window; throws std::runtime_error when there is no display.
-  GameWindow();
+  explicit GameWindow(const WindowStart& start);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -25,9 +26,12 @@ class GameWindow {
   void redraw();
   void toggle_fullscreen();
   SDL_Window* sdl_window() const { return window_; }
+  // The scale of its size outside full screen when it opened.
+  int opened_scale() const { return opened_scale_; }
 
  private:
   SDL_Window* window_ = nullptr;
+  int opened_scale_ = 1;
   Frame frame_;  // the one on show; none before the first show()
 };
 

@@ -1,7 +1,8 @@
 #include "platform/sdl_keyboard.h"
 
+#include <chrono>
 #include <iostream>
-#include <stdexcept>
+#include <utility>
 
 #include "display/failure.h"
 #include "platform/key_mapping.h"
@@ -10,8 +11,19 @@
 
 namespace vizer {
 
-SdlKeyboard::SdlKeyboard(GameWindow& window, RealNumLock& num_lock, Uint32 signal_event)
-    : window_(window), num_lock_(num_lock), signal_event_(signal_event) {}
+namespace {
+
+constexpr std::chrono::seconds screenshot_title_time{4};
+
+}  // namespace
+
+SdlKeyboard::SdlKeyboard(GameWindow& window, RealNumLock& num_lock, Uint32 signal_event,
+                         WindowTitle& title, Folder screenshots)
+    : window_(window),
+      num_lock_(num_lock),
+      signal_event_(signal_event),
+      title_(title),
+      screenshots_(std::move(screenshots)) {}
 
 void SdlKeyboard::present_if_changed() {
   if (screen_ == nullptr) return;
@@ -23,6 +35,9 @@ void SdlKeyboard::present_if_changed() {
 
 void SdlKeyboard::await_keystrokes(KeyboardBuffer& buffer, Wait why) {
   present_if_changed();
+  while (warnings_ != nullptr && warnings_shown_ < warnings_->size()) {
+    title_.show_until_key((*warnings_)[warnings_shown_++]);
+  }
   SDL_Event event;
   // Everything already waiting first, in order; sleep only when that brought
   // no key.
@@ -38,12 +53,14 @@ void SdlKeyboard::lock_flags_written(std::uint8_t flags) {
 
 void SdlKeyboard::handle(const SDL_Event& event, KeyboardBuffer& buffer, Wait why) {
   if (event.type == signal_event_) end_now(128 + event.user.code);
+  if (title_.handle(event)) return;
   switch (event.type) {
     case SDL_QUIT:
       if (why == Wait::key) end_now(0);
       buffer.keystrokes.emplace_back(1, '\x1b');
       break;
     case SDL_KEYDOWN:
+      title_.key_pressed();
       drop_next_text_ = false;
       handle_key_down(event.key.keysym, buffer);
       break;
@@ -95,11 +112,9 @@ bool SdlKeyboard::handle_window_key(const SDL_Keysym& key) {
 
 void SdlKeyboard::take_screenshot() {
   if (screen_ == nullptr) return;
-  try {
-    std::cerr << "vizer: screenshot saved as " << save_screenshot(frame_of(*screen_)) << "\n";
-  } catch (const std::exception& error) {
-    std::cerr << "vizer: " << error.what() << "\n";
-  }
+  const ScreenshotResult shot = save_screenshot(screenshots_, frame_of(*screen_));
+  std::cerr << "vizer: " << screenshot_report(shot) << "\n";
+  title_.show_for(screenshot_title(shot), screenshot_title_time);
 }
 
 void SdlKeyboard::end_now(int status) {
@@ -113,6 +128,7 @@ int SdlKeyboard::keep_showing_until_dismissed() {
   while (SDL_WaitEvent(&event) == 1) {
     if (event.type == signal_event_) return 128 + event.user.code;
     if (event.type == SDL_QUIT) return 0;
+    if (title_.handle(event)) continue;
     if (event.type == SDL_WINDOWEVENT) {
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -120,6 +136,7 @@ int SdlKeyboard::keep_showing_until_dismissed() {
       }
     }
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+      title_.key_pressed();
       const SDL_Keysym& key = event.key.keysym;
       const bool modifier = key.sym >= SDLK_LCTRL && key.sym <= SDLK_RGUI;
       if (!modifier && !lock_bit_of_key(key) && !handle_window_key(key)) return 0;

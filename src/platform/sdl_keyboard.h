@@ -10,20 +10,27 @@
 // the program at once (the caller puts the real Num Lock back as it was found).
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "display/keyboard_device.h"
 #include "display/screen.h"
+#include "platform/file_places.h"
 #include "platform/game_window.h"
 #include "platform/real_num_lock.h"
+#include "platform/window_title.h"
 
 namespace vizer {
 
 class SdlKeyboard : public KeyboardDevice {
  public:
-  SdlKeyboard(GameWindow& window, RealNumLock& num_lock, Uint32 signal_event);
+  SdlKeyboard(GameWindow& window, RealNumLock& num_lock, Uint32 signal_event, WindowTitle& title,
+              Folder screenshots);
 
   // The screen the window shows; set once the game exists.
   void show(const Screen& screen) { screen_ = &screen; }
+  // The game's warnings: each new one is shown in the title until a key.
+  void show_warnings_of(const std::vector<std::string>& warnings) { warnings_ = &warnings; }
 
   void await_keystrokes(KeyboardBuffer& buffer, Wait why) override;
   void lock_flags_written(std::uint8_t flags) override;
@@ -47,7 +54,11 @@ class SdlKeyboard : public KeyboardDevice {
   GameWindow& window_;
   RealNumLock& num_lock_;
   Uint32 signal_event_;
+  WindowTitle& title_;
+  Folder screenshots_;
   const Screen* screen_ = nullptr;
+  const std::vector<std::string>* warnings_ = nullptr;
+  std::size_t warnings_shown_ = 0;
   std::uint64_t presented_version_ = 0;
   bool presented_ = false;
   // A keypad key was mapped from its key event; drop the text SDL sends for it.

@@ -1,0 +1,79 @@
+#include "platform/window_title.h"
+
+#include <cstdint>
+
+namespace vizer {
+namespace {
+
+Uint32 time_up_event() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
+// On SDL's timer thread: only posts the event, naming the message whose time
+// is up, so that a later message is never cut short by an earlier timer.
+Uint32 post_time_up(Uint32, void* message_number) {
+  SDL_Event event{};
+  event.type = time_up_event();
+  event.user.code = static_cast<Sint32>(reinterpret_cast<std::intptr_t>(message_number));
+  SDL_PushEvent(&event);
+  return 0;  // once
+}
+
+}  // namespace
+
+std::string title_with(std::string_view message) {
+  return std::string(WindowTitle::plain) + " \u2014 " + std::string(message);
+}
+
+WindowTitle::WindowTitle(SDL_Window* window) : window_(window) {
+  SDL_InitSubSystem(SDL_INIT_TIMER);
+}
+
+WindowTitle::~WindowTitle() {
+  cancel_timer();
+  SDL_QuitSubSystem(SDL_INIT_TIMER);
+}
+
+void WindowTitle::show_for(std::string_view message, std::chrono::milliseconds how_long) {
+  show(message);
+  timer_ = SDL_AddTimer(static_cast<Uint32>(how_long.count()), post_time_up,
+                        reinterpret_cast<void*>(static_cast<std::intptr_t>(message_number_)));
+  // Without a timer the message stays until the next key instead.
+  until_key_ = timer_ == 0;
+}
+
+void WindowTitle::show_until_key(std::string_view message) {
+  show(message);
+  until_key_ = true;
+}
+
+void WindowTitle::key_pressed() {
+  if (until_key_) show_plain();
+}
+
+bool WindowTitle::handle(const SDL_Event& event) {
+  if (event.type != time_up_event()) return false;
+  if (event.user.code == message_number_ && !until_key_) show_plain();
+  return true;
+}
+
+void WindowTitle::show(std::string_view message) {
+  cancel_timer();
+  ++message_number_;
+  SDL_SetWindowTitle(window_, title_with(message).c_str());
+}
+
+void WindowTitle::show_plain() {
+  cancel_timer();
+  ++message_number_;
+  until_key_ = false;
+  SDL_SetWindowTitle(window_, std::string(plain).c_str());
+}
+
+void WindowTitle::cancel_timer() {
+  if (timer_ != 0) SDL_RemoveTimer(timer_);
+  timer_ = 0;
+}
+
+}  // namespace vizer
