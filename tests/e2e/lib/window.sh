@@ -37,6 +37,11 @@ window_test_setup() {  # VIZER-REPLAY VIZER SCREEN-SIZE; skips when no X server 
 
   work=$(mktemp -d)
   trap cleanup EXIT
+  # The game remembers its window in the player's configuration, and --desktop
+  # keeps its files in the player's data directory: a home of the test's own.
+  export HOME="$work/home"
+  mkdir -p "$HOME"
+  unset XDG_CONFIG_HOME XDG_DATA_HOME
   # -noreset: the keyboard state must survive moments without any client.
   Xvfb -displayfd 3 -noreset -screen 0 "${3}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
   helper_pids=($!)
