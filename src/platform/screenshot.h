@@ -18,7 +18,7 @@ struct ScreenshotResult {
 
 ScreenshotResult save_screenshot(const Folder& folder, const Frame& frame);
 
-// The window's title for a while after the shot: "Vizer — saved vizer-0001.png".
+// The window's title for a while after the shot: "Vizer - saved vizer-0001.png".
 std::string screenshot_title(const ScreenshotResult& result);
 // The line for standard error, after the program's name.
 std::string screenshot_report(const ScreenshotResult& result);

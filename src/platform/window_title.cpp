@@ -23,7 +23,10 @@ Uint32 post_time_up(Uint32, void* message_number) {
 }  // namespace
 
 std::string title_with(std::string_view message) {
-  return std::string(WindowTitle::plain) + " \u2014 " + std::string(message);
+  // Plain ASCII: SDL converts the title for X11 through the C library's
+  // locale, which is "C" in this program, and there a dash outside ASCII
+  // would leave the title bar unchanged.
+  return std::string(WindowTitle::plain) + " - " + std::string(message);
 }
 
 WindowTitle::WindowTitle(SDL_Window* window) : window_(window) {

@@ -1,5 +1,5 @@
 #pragma once
-// Messages in the window's title bar: "Vizer — saved vizer-0001.png" for a
+// Messages in the window's title bar: "Vizer - saved vizer-0001.png" for a
 // few seconds after a screenshot, a warning until the player's next key. The
 // plain title "Vizer" comes back by itself: a timer posts an event when the
 // time is up, so the window goes on sleeping in its event wait meanwhile.
@@ -42,7 +42,7 @@ class WindowTitle {
   bool until_key_ = false;
 };
 
-// "Vizer — message".
+// "Vizer - message".
 std::string title_with(std::string_view message);
 
 }  // namespace vizer

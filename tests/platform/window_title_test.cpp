@@ -45,9 +45,9 @@ class WindowTitleTest : public ::testing::Test {
 TEST_F(WindowTitleTest, ATimedMessageGoesWhenItsTimeIsUp) {
   WindowTitle window_title(window_);
   window_title.show_for("saved vizer-0001.png", 50ms);
-  EXPECT_EQ(title(), "Vizer \u2014 saved vizer-0001.png");
+  EXPECT_EQ(title(), "Vizer - saved vizer-0001.png");
   window_title.key_pressed();
-  EXPECT_EQ(title(), "Vizer \u2014 saved vizer-0001.png");
+  EXPECT_EQ(title(), "Vizer - saved vizer-0001.png");
   run_events_for(300ms, window_title);
   EXPECT_EQ(title(), "Vizer");
 }
@@ -57,7 +57,7 @@ TEST_F(WindowTitleTest, AWarningStaysUntilAKey) {
   window_title.show_for("saved vizer-0001.png", 50ms);
   window_title.show_until_key("vizer5.sav cannot be read");
   run_events_for(300ms, window_title);
-  EXPECT_EQ(title(), "Vizer \u2014 vizer5.sav cannot be read");
+  EXPECT_EQ(title(), "Vizer - vizer5.sav cannot be read");
   window_title.key_pressed();
   EXPECT_EQ(title(), "Vizer");
 }
@@ -67,7 +67,7 @@ TEST_F(WindowTitleTest, ALaterMessageKeepsItsOwnTime) {
   window_title.show_for("saved vizer-0001.png", 50ms);
   window_title.show_for("saved vizer-0002.png", 10s);
   run_events_for(300ms, window_title);
-  EXPECT_EQ(title(), "Vizer \u2014 saved vizer-0002.png");
+  EXPECT_EQ(title(), "Vizer - saved vizer-0002.png");
 }
 
 }  // namespace
