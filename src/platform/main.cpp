@@ -2,6 +2,7 @@
 // how the window opens; --help lists them.
 
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "platform/front_end.h"
 #include "platform/front_end_options.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int vizer_main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const auto parsed = vizer::parse_front_end_options(args);
   if (const auto* error = std::get_if<vizer::UsageError>(&parsed)) {
@@ -32,4 +35,16 @@ int main(int argc, char** argv) {
     return 1;
   }
   return vizer::run_front_end(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return vizer_main(argc, argv);
+  } catch (const std::exception& error) {
+    // Out of memory or a broken standard stream: say so rather than abort.
+    std::cerr << "vizer: " << error.what() << "\n";
+    return 1;
+  }
 }

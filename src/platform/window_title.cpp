@@ -1,7 +1,5 @@
 #include "platform/window_title.h"
 
-#include <cstdint>
-
 namespace vizer {
 namespace {
 
@@ -10,12 +8,10 @@ Uint32 time_up_event() {
   return type;
 }
 
-// On SDL's timer thread: only posts the event, naming the message whose time
-// is up, so that a later message is never cut short by an earlier timer.
-Uint32 post_time_up(Uint32, void* message_number) {
+// On SDL's timer thread: only posts the event.
+Uint32 post_time_up(Uint32, void*) {
   SDL_Event event{};
   event.type = time_up_event();
-  event.user.code = static_cast<Sint32>(reinterpret_cast<std::intptr_t>(message_number));
   SDL_PushEvent(&event);
   return 0;  // once
 }
@@ -40,8 +36,10 @@ WindowTitle::~WindowTitle() {
 
 void WindowTitle::show_for(std::string_view message, std::chrono::milliseconds how_long) {
   show(message);
-  timer_ = SDL_AddTimer(static_cast<Uint32>(how_long.count()), post_time_up,
-                        reinterpret_cast<void*>(static_cast<std::intptr_t>(message_number_)));
+  const auto milliseconds = static_cast<Uint32>(how_long.count());
+  // On SDL's clock, which is the one its timers keep.
+  ends_at_ = SDL_GetTicks64() + milliseconds;
+  timer_ = SDL_AddTimer(milliseconds, post_time_up, nullptr);
   // Without a timer the message stays until the next key instead.
   until_key_ = timer_ == 0;
 }
@@ -57,19 +55,18 @@ void WindowTitle::key_pressed() {
 
 bool WindowTitle::handle(const SDL_Event& event) {
   if (event.type != time_up_event()) return false;
-  if (event.user.code == message_number_ && !until_key_) show_plain();
+  // An earlier message's timer may have fired just before it was removed.
+  if (!until_key_ && SDL_GetTicks64() >= ends_at_) show_plain();
   return true;
 }
 
 void WindowTitle::show(std::string_view message) {
   cancel_timer();
-  ++message_number_;
   SDL_SetWindowTitle(window_, title_with(message).c_str());
 }
 
 void WindowTitle::show_plain() {
   cancel_timer();
-  ++message_number_;
   until_key_ = false;
   SDL_SetWindowTitle(window_, std::string(plain).c_str());
 }

@@ -38,7 +38,7 @@ class WindowTitle {
 
   SDL_Window* window_;
   SDL_TimerID timer_ = 0;
-  Sint32 message_number_ = 0;  // of the one on show; the timer's event names it
+  Uint64 ends_at_ = 0;  // when the timed message on show goes, in SDL's ticks
   bool until_key_ = false;
 };
 

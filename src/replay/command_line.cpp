@@ -46,6 +46,7 @@ std::variant<std::vector<CommandLineItem>, UsageError> scan_command_line(
   std::vector<std::string> strings{"program"};
   strings.insert(strings.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(strings.size() + 1);
   for (auto& s : strings) argv.push_back(s.data());
   argv.push_back(nullptr);
   const int argc = static_cast<int>(strings.size());
