@@ -17,7 +17,7 @@ namespace {
 constexpr int last_number = 9999;
 
 std::string name_of(int number) {
-  char name[16];
+  char name[32];
   std::snprintf(name, sizeof name, "vizer-%04d.png", number);
   return name;
 }

@@ -6,8 +6,9 @@
 // window's own keys (Alt+Enter, Ctrl+F5) never reach the game.
 //
 // A closed window during play types Esc, so that the save prompt appears; a
-// closed window while a prompt waits, and SIGINT or SIGTERM at any time, end
-// the program at once (the caller puts the real Num Lock back as it was found).
+// closed window while a prompt waits, and a signal asking the program to end
+// (SignalWatcher) at any time, end the program at once (the caller puts the
+// real Num Lock back as it was found).
 
 #include <cstdint>
 #include <string>
