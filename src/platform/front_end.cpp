@@ -19,7 +19,7 @@
 #include "platform/sdl_keyboard.h"
 #include "platform/settings_file.h"
 #include "platform/signal_watcher.h"
-#include "platform/window_size.h"
+#include "platform/window_scale.h"
 #include "platform/window_title.h"
 #include "replay/ansi_screen.h"
 

@@ -11,7 +11,7 @@
 
 #include "display/screen.h"
 #include "platform/stale_wakeup_errors.h"
-#include "platform/window_size.h"
+#include "platform/window_scale.h"
 #include "replay/palette.h"
 
 namespace vizer {

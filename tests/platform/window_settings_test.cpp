@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/window_size.h"
+#include "platform/window_scale.h"
 
 namespace vizer {
 namespace {
