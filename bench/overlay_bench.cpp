@@ -5,9 +5,8 @@
 
 #include <chrono>
 
-#include "display/posix_file_system.h"
-#include "driver/game.h"
-#include "driver/run_game.h"
+#include "driver/game_runner.h"
+#include "posix/posix_file_system.h"
 #include "screens/solution_overlay.h"
 #include "support/temp_dir.h"
 
@@ -17,32 +16,32 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Answers every key wait at once, noting when it came; the first poll of the
-// key loop ends the start-up, leaving the game in play.
-class OverlayKeyboard : public KeyboardDevice {
+// key loop ends the run, leaving the game in play.
+class OverlayHost : public Host {
  public:
-  struct ReachedPlay {};
-
-  void await_keystrokes(KeyboardBuffer& buffer, Wait why) override {
-    if (why == Wait::poll) throw ReachedPlay{};
+  void present(const Screen&, std::span<const FrameRect>) override {}
+  WaitResult wait(WaitFor why) override {
+    WaitResult result;
+    if (why == WaitFor::poll) {
+      result.kind = WaitResult::Kind::script_used_up;
+      return result;
+    }
     waited_at = Clock::now();
-    buffer.keystrokes.push_back("x");
+    result.keystrokes.push_back("x");
+    return result;
   }
 
   Clock::time_point waited_at;
 };
 
 struct GameInPlay {
-  OverlayKeyboard keyboard;
+  OverlayHost host;
   testing::TempDir dir;
   PosixFileSystem files{dir.path().string()};
-  Game game{keyboard, files};
+  GameRunner runner{host, files};
+  Game& game = runner.game();
 
-  GameInPlay() {
-    try {
-      run_game(game);
-    } catch (const OverlayKeyboard::ReachedPlay&) {
-    }
-  }
+  GameInPlay() { runner.run(); }
 };
 
 double seconds(Clock::duration d) {
@@ -54,7 +53,7 @@ void BM_OverlayUntilKeyWait(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = Clock::now();
     show_solution(play.game);
-    state.SetIterationTime(seconds(play.keyboard.waited_at - start));
+    state.SetIterationTime(seconds(play.host.waited_at - start));
   }
 }
 BENCHMARK(BM_OverlayUntilKeyWait)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -63,7 +62,7 @@ void BM_OverlayEraseAndRedraw(benchmark::State& state) {
   GameInPlay play;
   for (auto _ : state) {
     show_solution(play.game);
-    state.SetIterationTime(seconds(Clock::now() - play.keyboard.waited_at));
+    state.SetIterationTime(seconds(Clock::now() - play.host.waited_at));
   }
 }
 BENCHMARK(BM_OverlayEraseAndRedraw)->UseManualTime()->Unit(benchmark::kMicrosecond);

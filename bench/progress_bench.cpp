@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "display/posix_file_system.h"
-#include "driver/game.h"
+#include "game/game.h"
+#include "posix/posix_file_system.h"
 #include "progress/progress_file.h"
 #include "support/probe_fixture.h"
 #include "support/temp_dir.h"
@@ -18,10 +18,13 @@ namespace {
 
 using vizer::Game;
 
-class AnswersContinue : public vizer::KeyboardDevice {
+class AnswersContinue : public vizer::Host {
  public:
-  void await_keystrokes(vizer::KeyboardBuffer& buffer, Wait) override {
-    buffer.keystrokes.emplace_back("c");
+  void present(const vizer::Screen&, std::span<const vizer::FrameRect>) override {}
+  vizer::WaitResult wait(vizer::WaitFor) override {
+    vizer::WaitResult result;
+    result.keystrokes.emplace_back("c");
+    return result;
   }
 };
 
@@ -30,9 +33,9 @@ struct BoardGame {
   explicit BoardGame(const vizer::testing::TempDir& dir) : files(dir.path().string()) {
     vizer::testing::prepare_progress_probe(game);
   }
-  AnswersContinue keyboard;
+  AnswersContinue host;
   vizer::PosixFileSystem files;
-  Game game{keyboard, files};
+  Game game{host, files};
 };
 
 void write_file(const vizer::testing::TempDir& dir, const std::string& bytes) {
@@ -83,8 +86,7 @@ void BM_SaveProgress(benchmark::State& state) {
         std::string(1, static_cast<char>('A' + i % 26));
   }
   for (auto _ : state) {
-    vizer::save_progress(board.game);
-    if (board.game.state.last_error != 0) state.SkipWithError("saving failed");
+    if (vizer::save_progress(board.game) != 0) state.SkipWithError("saving failed");
   }
 }
 BENCHMARK(BM_SaveProgress)->Unit(benchmark::kMicrosecond);

@@ -7,19 +7,19 @@
 #include <memory>
 #include <string>
 
-#include "display/posix_file_system.h"
-#include "driver/game.h"
-#include "support/scripted_keyboard.h"
+#include "game/game.h"
+#include "posix/posix_file_system.h"
+#include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
 namespace vizer {
 namespace {
 
 struct BenchScreen {
-  testing::ScriptedKeyboard keyboard;
+  testing::ScriptedHost host;
   testing::TempDir dir;
   PosixFileSystem files{dir.path().string()};
-  Screen screen{keyboard, files};
+  Screen screen{host, files};
 
   BenchScreen() { screen.set_mode(Mode::graphics); }
 };
@@ -69,13 +69,13 @@ BENCHMARK(BM_PrintText80);
 
 // One game in graphics mode: its own size and the heap it holds.
 void BM_GameMemory(benchmark::State& state) {
-  testing::ScriptedKeyboard keyboard;
+  testing::ScriptedHost host;
   testing::TempDir dir;
   PosixFileSystem files{dir.path().string()};
   double heap = 0;
   for (auto _ : state) {
     const auto before = mallinfo2().uordblks;
-    auto game = std::make_unique<Game>(keyboard, files);
+    auto game = std::make_unique<Game>(host, files);
     game->screen.set_mode(Mode::graphics);
     heap = static_cast<double>(mallinfo2().uordblks - before) - sizeof(Game);
     benchmark::DoNotOptimize(game.get());

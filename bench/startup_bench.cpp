@@ -5,7 +5,6 @@
 
 #include "board/letters.h"
 #include "clues/clue_boxes.h"
-#include "driver/run_game.h"
 #include "support/board_fixture.h"
 
 namespace vizer {

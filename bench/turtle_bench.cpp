@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "display/posix_file_system.h"
 #include "display/screen.h"
-#include "support/scripted_keyboard.h"
+#include "posix/posix_file_system.h"
+#include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
 namespace vizer {
@@ -20,10 +20,10 @@ std::string hundred_commands() {
 }
 
 void BM_TurtleHundredCommands(benchmark::State& state) {
-  testing::ScriptedKeyboard keyboard;
+  testing::ScriptedHost host;
   testing::TempDir dir;
   PosixFileSystem files{dir.path().string()};
-  Screen screen{keyboard, files};
+  Screen screen{host, files};
   screen.set_mode(Mode::graphics);
   screen.plot(Point{100, 100}, 7);
   const std::string text = hundred_commands();

@@ -10,6 +10,10 @@ leave no common letter for a cell they share. A search that runs past its
 step budget is restarted with the next seed; each seed fixes the order in
 which words are tried, so a run always finds the same fill.
 
+The fill is found in two searches: the whole grid first, then the bottom
+right corner again around DUN with every answer outside it kept (see
+CORNER_ROWS below).
+
 The fill found is kept as data in src/puzzle/solution_rows.cpp, with its clues
 in src/puzzle/clue_texts.cpp; this script is not part of the build. It needs
 the wamerican-small package. Run it to see that the committed rows are still
@@ -55,7 +59,10 @@ FIXED = {
 }
 
 # Answers allowed only from a short list, by (direction, clue number), in the
-# order of preference: Down 29 has to fit "Ask for payment repeatedly".
+# order of preference. The first search took Down 29 for "Ask for payment
+# repeatedly"; that clue is Down 46's, and the corner search below gives it
+# DUN. BADGER stays at Down 29 with a clue of its own, and the list stays as
+# it was so that the first search still finds the grid outside the corner.
 CHOICES = {
     ("D", 29): ["BADGER", "PESTER"],
 }
@@ -91,6 +98,20 @@ wok won woo wow wry yak yam yap yen yes yet yew you zip zoo
 EXCLUDED = set("""
 aurae betcha bitch chink crap damn neglig offs piss porn rape reis slut whore
 """.split())
+
+# The corner searched again after the first fill: the answers whose squares
+# all lie in these rows and columns. Down 46 there is fixed; every other
+# answer of the grid keeps the letters of the first fill.
+CORNER_ROWS = range(8, SIZE + 1)
+CORNER_COLUMNS = range(8, SIZE + 1)
+CORNER_FIXED = {
+    ("D", 46): "DUN",
+}
+
+# Kept out of the corner on top of EXCLUDED. They are listed apart because a
+# change to the word list reshuffles the first search and with it the whole
+# grid. SOLI is a plural of solo used only in music.
+CORNER_EXCLUDED = {"SOLI"}
 
 ROMAN_NUMERAL = re.compile(r"^m{0,3}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})$")
 LETTER_REPEATED = re.compile(r"^(.)\1+$")
@@ -150,16 +171,16 @@ def related(a, b):
 
 
 class Filler:
-    def __init__(self, words, seed):
+    def __init__(self, words, seed, fixed, choices):
         self.slots = slots()
         rng = random.Random(seed)
         self.candidates = []
         for direction, number, cells in self.slots:
             key = (direction, number)
-            if key in FIXED:
-                pool = [FIXED[key]]
-            elif key in CHOICES:
-                pool = list(CHOICES[key])
+            if key in fixed:
+                pool = [fixed[key]]
+            elif key in choices:
+                pool = list(choices[key])
             else:
                 pool = sorted(w for w in words if len(w) == len(cells))
                 rng.shuffle(pool)
@@ -238,6 +259,11 @@ class Filler:
                 del self.grid[cell]
         return False
 
+    def answers(self):
+        """The placed answers by (direction, clue number)."""
+        return {(direction, number): word
+                for (direction, number, _), word in zip(self.slots, self.placed)}
+
     def rows(self):
         result = []
         for r in range(1, SIZE + 1):
@@ -252,19 +278,33 @@ class Filler:
         return result
 
 
-def find_fill(words):
+def find_fill(words, fixed, choices):
     """Searches with one seed after the other, each for a bounded number of
     steps: a search that took a bad turn early gives way to a fresh one."""
     for attempt in range(ATTEMPTS):
-        filler = Filler(words, SEED + attempt)
+        filler = Filler(words, SEED + attempt, fixed, choices)
         filler.budget = STEPS_PER_ATTEMPT
         if filler.solve():
             return filler
     return None
 
 
+def in_corner(cells):
+    return all(r in CORNER_ROWS and c in CORNER_COLUMNS for r, c in cells)
+
+
+def refill_corner(first, words):
+    """Searches the corner again with every answer outside it kept."""
+    answers = first.answers()
+    kept = {(direction, number): answers[direction, number]
+            for direction, number, cells in first.slots if not in_corner(cells)}
+    return find_fill(words - CORNER_EXCLUDED, kept | CORNER_FIXED, {})
+
+
 def main():
-    filler = find_fill(load_words())
+    words = load_words()
+    first = find_fill(words, FIXED, CHOICES)
+    filler = refill_corner(first, words) if first is not None else None
     if filler is None:
         print("no fill found", file=sys.stderr)
         return 1

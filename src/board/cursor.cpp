@@ -2,12 +2,13 @@
 
 #include "board/grid.h"
 #include "board/move_tables.h"
+#include "display/colours.h"
 
 namespace vizer {
 namespace {
 
-constexpr int cursor_colour = 4;
-constexpr int background = 7;
+constexpr int cursor_colour = colour::red;
+constexpr int background = colour::board_background;
 constexpr int bar_length = 12;  // units right of the anchor; 13 pixels with both ends
 
 // Two bars under the letter: at the anchor's row and the row below. Each bar

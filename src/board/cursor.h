@@ -1,7 +1,7 @@
 #pragma once
 // The red two-bar cursor and the four arrow moves.
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Grid drawing and the square anchors.
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

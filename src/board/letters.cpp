@@ -3,12 +3,13 @@
 #include <string>
 
 #include "board/cursor.h"
+#include "display/colours.h"
 #include "puzzle/letter_glyphs.h"
 
 namespace vizer {
 namespace {
 
-constexpr int background = 7;
+constexpr int background = colour::board_background;
 constexpr int grid_ink = 0;
 constexpr std::int16_t letter_blue = 1;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Letter entry: drawing, erasing and the letter and space keys.
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

@@ -4,86 +4,54 @@
 // within the same row or column. Element 0 is unused.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+#include "puzzle/grid_map.h"
 
 namespace vizer {
 
 using MoveTable = std::array<std::int16_t, 126>;
 
-// clang-format off
-inline constexpr MoveTable move_up_table{
-    0,
-    118, 119, 120, 121, 122, 123, 124, 125,  // row 1
-    108, 1, 2, 3, 4, 5, 6, 7, 8, 117,  // row 2
-    96, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 107,  // row 3
-    19, 20, 21, 23, 24, 90, 25, 26, 28, 29, 30,  // row 4
-    31, 32, 33, 36, 39, 40, 41,  // row 5
-    42, 43, 44, 22, 35, 45, 37, 27, 46, 47, 48,  // row 6
-    52, 34, 53, 54, 55, 38, 56,  // row 7
-    49, 50, 51, 60, 62, 63, 64, 66, 57, 58, 59,  // row 8
-    67, 68, 69, 72, 75, 76, 77,  // row 9
-    78, 79, 80, 61, 71, 81, 73, 65, 82, 83, 84,  // row 10
-    85, 86, 87, 70, 88, 89, 91, 92, 74, 93, 94, 95,  // row 11
-    97, 98, 99, 100, 101, 102, 103, 104, 105, 106,  // row 12
-    109, 110, 111, 112, 113, 114, 115, 116,  // row 13
-};
-// clang-format on
+// Steps from each square by (row_step, column_step) until a white cell. The
+// wrap keeps the move inside its row or column: column 1 follows column 13,
+// never the next row's first column. Every row and column holds white
+// squares, so the search always ends.
+constexpr MoveTable move_table(int row_step, int column_step) {
+  MoveTable table{};
+  for (std::size_t square = 1; square < table.size(); ++square) {
+    auto [row, column] = square_cells[square];
+    do {
+      row = (row - 1 + row_step + grid_size) % grid_size + 1;
+      column = (column - 1 + column_step + grid_size) % grid_size + 1;
+    } while (is_black(row, column));
+    table[square] = static_cast<std::int16_t>(square_index_at(row, column));
+  }
+  return table;
+}
 
-// clang-format off
-inline constexpr MoveTable move_down_table{
-    0,
-    10, 11, 12, 13, 14, 15, 16, 17,  // row 1
-    20, 21, 22, 23, 24, 25, 26, 27, 28, 29,  // row 2
-    31, 32, 33, 52, 34, 35, 37, 38, 56, 39, 40, 41,  // row 3
-    42, 43, 44, 61, 53, 45, 55, 65, 46, 47, 48,  // row 4
-    49, 50, 51, 54, 57, 58, 59,  // row 5
-    67, 68, 69, 60, 62, 63, 64, 66, 75, 76, 77,  // row 6
-    70, 88, 71, 72, 73, 92, 74,  // row 7
-    78, 79, 80, 99, 89, 81, 91, 104, 82, 83, 84,  // row 8
-    85, 86, 87, 90, 93, 94, 95,  // row 9
-    96, 97, 98, 100, 101, 36, 102, 103, 105, 106, 107,  // row 10
-    19, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 30,  // row 11
-    9, 118, 119, 120, 121, 122, 123, 124, 125, 18,  // row 12
-    1, 2, 3, 4, 5, 6, 7, 8,  // row 13
-};
-// clang-format on
+inline constexpr MoveTable move_up_table = move_table(-1, 0);
+inline constexpr MoveTable move_down_table = move_table(1, 0);
+inline constexpr MoveTable move_right_table = move_table(0, 1);
+inline constexpr MoveTable move_left_table = move_table(0, -1);
 
-// clang-format off
-inline constexpr MoveTable move_right_table{
-    0,
-    2, 3, 4, 5, 6, 7, 8, 1,  // row 1
-    10, 11, 12, 13, 14, 15, 16, 17, 18, 9,  // row 2
-    20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 19,  // row 3
-    32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 31,  // row 4
-    43, 44, 45, 46, 47, 48, 42,  // row 5
-    50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 49,  // row 6
-    61, 62, 63, 64, 65, 66, 60,  // row 7
-    68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 67,  // row 8
-    79, 80, 81, 82, 83, 84, 78,  // row 9
-    86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 85,  // row 10
-    97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 96,  // row 11
-    109, 110, 111, 112, 113, 114, 115, 116, 117, 108,  // row 12
-    119, 120, 121, 122, 123, 124, 125, 118,  // row 13
-};
-// clang-format on
+// Telling moves, pinned as the puzzle gives them: the wraps across the
+// black corners of rows 1 and 13, down column 7 past its black rows 11..3,
+// and between rows 1 and 13.
+constexpr bool moves_from(std::size_t square, int right, int left, int down, int up) {
+  return move_right_table[square] == right && move_left_table[square] == left &&
+         move_down_table[square] == down && move_up_table[square] == up;
+}
 
-// clang-format off
-inline constexpr MoveTable move_left_table{
-    0,
-    8, 1, 2, 3, 4, 5, 6, 7,  // row 1
-    18, 9, 10, 11, 12, 13, 14, 15, 16, 17,  // row 2
-    30, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,  // row 3
-    41, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,  // row 4
-    48, 42, 43, 44, 45, 46, 47,  // row 5
-    59, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58,  // row 6
-    66, 60, 61, 62, 63, 64, 65,  // row 7
-    77, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76,  // row 8
-    84, 78, 79, 80, 81, 82, 83,  // row 9
-    95, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94,  // row 10
-    107, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106,  // row 11
-    117, 108, 109, 110, 111, 112, 113, 114, 115, 116,  // row 12
-    125, 118, 119, 120, 121, 122, 123, 124,  // row 13
-};
-// clang-format on
+static_assert(moves_from(1, 2, 8, 10, 118));
+static_assert(moves_from(4, 5, 3, 13, 121));
+static_assert(moves_from(8, 1, 7, 17, 125));
+static_assert(moves_from(9, 10, 18, 20, 108));
+static_assert(moves_from(36, 37, 35, 45, 90));
+static_assert(moves_from(42, 43, 48, 49, 31));
+static_assert(moves_from(60, 61, 66, 70, 52));
+static_assert(moves_from(90, 91, 89, 36, 81));
+static_assert(moves_from(118, 119, 125, 1, 109));
+static_assert(moves_from(125, 118, 124, 8, 116));
 
 }  // namespace vizer

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/square_numbers.h"
+#include "display/colours.h"
 #include "puzzle/digit_glyphs.h"
 
 namespace vizer {
@@ -45,7 +46,7 @@ void draw_numbers(Game& game) {
   Screen& screen = game.screen;
   // The start plots use the current colour; grey leaves no mark on the
   // background.
-  screen.set_text_colour(7);
+  screen.set_text_colour(colour::board_background);
   static const std::vector<RowString> rows = row_strings();
   for (const RowString& row : rows) {
     screen.plot(row.start);

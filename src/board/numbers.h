@@ -1,7 +1,7 @@
 #pragma once
 // The square numbers in the corners of the squares.
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "display/colours.h"
 #include "puzzle/clue_numbers.h"
 #include "puzzle/clue_texts.h"
 
@@ -14,8 +15,8 @@ constexpr int number_column = 4;
 constexpr int text_column = 8;
 constexpr std::string_view blank_number = "  ";
 constexpr std::string_view blank_text = "                                ";  // 32 columns
-constexpr int inactive_colour = 8;
-constexpr int active_colour = 14;
+constexpr int inactive_colour = colour::dark_grey;
+constexpr int active_colour = colour::play_text;
 static_assert(blank_text.size() == 32);
 
 // Blanks the number and the whole text field first, so that a short clue
@@ -53,11 +54,11 @@ std::int16_t wrapped(int index) {
 // Steps the active list by `step` (+1 or -1), wrapping at both ends.
 void step_clue(Game& game, int step) {
   PlayState& state = game.state;
-  if (state.across_active == 1 && state.down_active == 0) {
+  if (state.across_active && !state.down_active) {
     state.across_index = wrapped(state.across_index + step);
     across_number_of(game);
     show_clues_across_active(game);
-  } else if (state.across_active == 0 && state.down_active == 1) {
+  } else if (!state.across_active && state.down_active) {
     state.down_index = wrapped(state.down_index + step);
     down_number_of(game);
     show_clues_down_active(game);
@@ -106,10 +107,10 @@ void previous_clue(Game& game) {
 
 void toggle_direction(Game& game) {
   PlayState& state = game.state;
-  if (state.across_active == 1 && state.down_active == 0) {
+  if (state.across_active && !state.down_active) {
     across_number_of(game);
     show_clues_across_active(game);
-  } else if (state.down_active == 1 && state.across_active == 0) {
+  } else if (state.down_active && !state.across_active) {
     down_number_of(game);
     show_clues_down_active(game);
   }

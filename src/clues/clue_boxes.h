@@ -1,7 +1,7 @@
 #pragma once
 // The Across and Down clue boxes and the clue keys.
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

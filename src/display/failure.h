@@ -38,12 +38,4 @@ struct Failure {
   throw Failure{number};
 }
 
-// Thrown to end the program: by end_program (status 0), by a failure while no
-// trap is set (status 1, with the failure's message), or by the front-end when
-// the player closes the window at a prompt. The process entry point catches it.
-struct ProgramEnd {
-  int status;
-  std::string message;
-};
-
 }  // namespace vizer

@@ -17,13 +17,26 @@ class InputFile {
   virtual int read_byte() = 0;
 };
 
+// What a commit did besides putting the bytes under the file's name, for the
+// player to be told.
+struct CommitReport {
+  // The bytes are in place, but the disk reported this failure while making
+  // them durable; 0 when it reported none.
+  int durability_failure = 0;
+  // A file the game could not read stood under the name. It was not
+  // replaced but kept under this name (as reached from the game's
+  // directory); empty when there was none.
+  std::string kept_unreadable_as;
+};
+
 class OutputFile {
  public:
   virtual ~OutputFile() = default;
   virtual void write(std::string_view bytes) = 0;
-  // Makes everything written durable under the file's name. A file destroyed
-  // without commit leaves whatever stood under that name before untouched.
-  virtual void commit() = 0;
+  // Puts everything written under the file's name and makes it durable. A
+  // file destroyed without commit, or whose commit fails, leaves whatever
+  // stood under that name before untouched.
+  virtual CommitReport commit() = 0;
 };
 
 class FileSystem {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,7 +23,8 @@
 
 #include "display/failure.h"
 #include "display/file_system.h"
-#include "display/keyboard_device.h"
+#include "display/host.h"
+#include "display/program_end.h"
 
 namespace vizer {
 
@@ -45,6 +47,7 @@ struct TurtleVariable {
 struct TextCell {
   std::uint8_t character = ' ';
   std::uint8_t attribute = 7;
+  friend bool operator==(const TextCell&, const TextCell&) = default;
 };
 
 class Screen {
@@ -60,7 +63,8 @@ class Screen {
   // that would need more stops with failure 7.
   static constexpr std::size_t fill_work_limit = 1 << 16;
 
-  Screen(KeyboardDevice& keyboard, FileSystem& files);
+  // lock_flags: the shift-state byte as the host found the keyboard.
+  Screen(Host& host, FileSystem& files, std::uint8_t lock_flags = 0);
 
   // --- Modes, viewport, window -------------------------------------------
   void set_mode(Mode mode);
@@ -110,12 +114,22 @@ class Screen {
   void write_line(int slot, std::string_view text);
   void write_integer(int slot, int value);
   void close_file(int slot);
+  // What the last file written reported when its close put it in place (a
+  // file kept aside, trouble making it durable); empty until then.
+  const CommitReport& last_commit() const { return last_commit_; }
 
   // --- Failures and the end ---------------------------------------------------
   void set_failure_trap(std::function<void(int)> trap);
   // Ends the program with exit status 0; a non-zero status and a message say
   // that something the player should know about went wrong.
-  [[noreturn]] void end_program(int status = 0, std::string message = {});
+  // Ends the program; a message says what the player should know of how.
+  [[noreturn]] void end_program(EndReason reason = EndReason::quit, std::string message = {});
+  // Tells the host what changed since it was last told. The game does so
+  // before every wait; the runner once more at the end, so that every host
+  // shows the screen the game ended on.
+  void present_changes();
+  // Passes a line to the host for the player (see Host::warn).
+  void warn(std::string_view line);
 
   // --- Read access for the front-end, the replay tool and tests ---------------
   Mode mode() const { return mode_; }
@@ -137,11 +151,12 @@ class Screen {
   std::uint8_t text_attribute() const { return attribute_; }
   int cursor_row() const { return cursor_row_; }
   int cursor_column() const { return cursor_column_; }
-  // Grows whenever the picture may have changed, so a front-end can present
-  // only new frames.
-  std::uint64_t frame_version() const { return frame_version_; }
-  // The keyboard buffer and shift-state byte, for the keyboard's owner.
-  KeyboardBuffer& keyboard_buffer() { return keyboard_buffer_; }
+  // Keystrokes the host delivered that the game has not read yet.
+  std::size_t keystrokes_waiting() const { return keystrokes_.size(); }
+  // How many failures have been reported, to the trap or not, so a caller
+  // can tell whether an operation failed without touching what the trap
+  // records.
+  std::uint64_t failures_reported() const { return failures_reported_; }
 
  private:
   struct Viewport {
@@ -207,9 +222,11 @@ class Screen {
   FileSlot& slot_for(int slot);
   int read_file_byte(FileSlot& slot);
   int peek_file_byte(FileSlot& slot);
-  void touch() { ++frame_version_; }
+  void touch() { changed_ = true; }
+  // Hands the host what changed since the last present, then waits for it.
+  void await_input(WaitFor why);
 
-  KeyboardDevice& keyboard_;
+  Host& host_;
   FileSystem& files_;
 
   Mode mode_ = Mode::graphics;
@@ -225,10 +242,18 @@ class Screen {
   std::uint8_t attribute_ = 7;
   int cursor_row_ = 1;
   int cursor_column_ = 1;
-  std::uint64_t frame_version_ = 0;
+  // What the host was last shown, to tell it only what changed since.
+  bool changed_ = true;
+  bool presented_ = false;
+  Mode presented_mode_ = Mode::graphics;
+  std::vector<std::uint8_t> presented_pixels_;
+  std::array<TextCell, columns * text_rows> presented_cells_{};
+  std::uint64_t failures_reported_ = 0;
 
-  KeyboardBuffer keyboard_buffer_;
+  std::deque<std::string> keystrokes_;
+  std::uint8_t shift_state_ = 0;
   std::array<FileSlot, 256> slots_{};  // 1..255 used
+  CommitReport last_commit_;
   std::function<void(int)> trap_;
 };
 

@@ -69,10 +69,11 @@ int to_pen_coordinate(double value) {
 
 }  // namespace
 
-Screen::Screen(KeyboardDevice& keyboard, FileSystem& files)
-    : keyboard_(keyboard),
+Screen::Screen(Host& host, FileSystem& files, std::uint8_t lock_flags)
+    : host_(host),
       files_(files),
-      pixels_(static_cast<std::size_t>(width * height), background_colour) {}
+      pixels_(static_cast<std::size_t>(width * height), background_colour),
+      shift_state_(lock_flags) {}
 
 // --- Internals -------------------------------------------------------------
 

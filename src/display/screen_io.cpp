@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "display/changed_areas.h"
 #include "display/screen.h"
 
 namespace vizer {
@@ -43,7 +44,7 @@ class SpoiltOutput : public OutputFile {
  public:
   explicit SpoiltOutput(int number) : number_(number) {}
   void write(std::string_view) override { raise_failure(number_); }
-  void commit() override {}
+  CommitReport commit() override { return {}; }
 
  private:
   int number_;
@@ -101,39 +102,84 @@ class DecimalField {
 
 // --- Keyboard and lock flags -------------------------------------------------
 
-std::string Screen::poll_key() {
-  auto& keystrokes = keyboard_buffer_.keystrokes;
-  drop_unknown_keystrokes(keystrokes);
-  if (keystrokes.empty()) {
-    keyboard_.await_keystrokes(keyboard_buffer_, KeyboardDevice::Wait::poll);
-    drop_unknown_keystrokes(keystrokes);
+void Screen::present_changes() {
+  if (!changed_) return;
+  std::vector<FrameRect> areas;
+  const bool whole = !presented_ || presented_mode_ != mode_;
+  if (whole) {
+    const int frame_height = mode_ == Mode::text ? text_rows * cell_height : height;
+    areas.push_back(FrameRect{0, 0, width, frame_height});
+  } else if (mode_ == Mode::graphics) {
+    areas = changed_areas<std::uint8_t>(presented_pixels_, pixels_, width, height);
+  } else {
+    areas = changed_areas<TextCell>(presented_cells_, cells_, columns, text_rows);
+    for (FrameRect& area : areas) {
+      area = {area.x * cell_width, area.y * cell_height, area.width * cell_width,
+              area.height * cell_height};
+    }
   }
-  if (keystrokes.empty()) return {};
-  std::string key = std::move(keystrokes.front());
-  keystrokes.pop_front();
+  if (mode_ == Mode::text) {
+    presented_cells_ = cells_;
+  } else if (whole) {
+    presented_pixels_ = pixels_;
+  } else {
+    // Only what changed needs copying into the picture last presented.
+    for (const FrameRect& area : areas) {
+      for (int y = area.y; y < area.y + area.height; ++y) {
+        const auto offset = static_cast<std::ptrdiff_t>(y * width + area.x);
+        std::copy_n(pixels_.begin() + offset, area.width, presented_pixels_.begin() + offset);
+      }
+    }
+  }
+  presented_ = true;
+  presented_mode_ = mode_;
+  changed_ = false;
+  if (!areas.empty()) host_.present(*this, areas);
+}
+
+void Screen::await_input(WaitFor why) {
+  present_changes();
+  WaitResult result = host_.wait(why);
+  shift_state_ ^= result.lock_toggles;
+  switch (result.kind) {
+    case WaitResult::Kind::keys:
+      for (std::string& keystroke : result.keystrokes) keystrokes_.push_back(std::move(keystroke));
+      drop_unknown_keystrokes(keystrokes_);
+      return;
+    case WaitResult::Kind::closed:
+      throw ProgramEnd{EndReason::closed, {}};
+    case WaitResult::Kind::signal:
+      throw ProgramEnd{EndReason::signal, {}, result.signal};
+    case WaitResult::Kind::script_used_up:
+      throw ProgramEnd{EndReason::script_used_up, {}};
+  }
+}
+
+std::string Screen::poll_key() {
+  drop_unknown_keystrokes(keystrokes_);
+  if (keystrokes_.empty()) await_input(WaitFor::poll);
+  if (keystrokes_.empty()) return {};
+  std::string key = std::move(keystrokes_.front());
+  keystrokes_.pop_front();
   return key;
 }
 
 std::string Screen::wait_key() {
-  auto& keystrokes = keyboard_buffer_.keystrokes;
-  drop_unknown_keystrokes(keystrokes);
-  while (keystrokes.empty()) {
-    keyboard_.await_keystrokes(keyboard_buffer_, KeyboardDevice::Wait::key);
-    drop_unknown_keystrokes(keystrokes);
-  }
+  drop_unknown_keystrokes(keystrokes_);
+  while (keystrokes_.empty()) await_input(WaitFor::key);
   // A two-character key comes as character 0 alone; its scan code is dropped.
-  std::string key(1, keystrokes.front()[0]);
-  keystrokes.pop_front();
+  std::string key(1, keystrokes_.front()[0]);
+  keystrokes_.pop_front();
   return key;
 }
 
 std::uint8_t Screen::lock_flags() {
-  return keyboard_buffer_.shift_state;
+  return shift_state_;
 }
 
 void Screen::write_lock_flags(std::uint8_t flags) {
-  keyboard_buffer_.shift_state = flags;
-  keyboard_.lock_flags_written(flags);
+  shift_state_ = flags;
+  host_.lock_flags_written(flags);
 }
 
 // --- Files ---------------------------------------------------------------------
@@ -165,12 +211,13 @@ void Screen::open_file(int slot, std::string_view name, FileMode mode) {
     // being written, as a fresh open of a slot would after an explicit close.
     if (s.state != FileSlot::State::closed) {
       FileSlot old = std::exchange(s, FileSlot{});
-      if (old.output) old.output->commit();
+      if (old.output) last_commit_ = old.output->commit();
     }
     if (mode == FileMode::reading) {
       s.input = files_.open_input(name);
       s.state = FileSlot::State::reading;
     } else {
+      last_commit_ = {};
       s.output = files_.open_output(name);
       s.state = FileSlot::State::writing;
     }
@@ -255,7 +302,7 @@ void Screen::close_file(int slot) {
   guarded([&] {
     FileSlot& s = slot_for(slot);
     FileSlot old = std::exchange(s, FileSlot{});
-    if (old.output) old.output->commit();
+    if (old.output) last_commit_ = old.output->commit();
   });
 }
 
@@ -266,13 +313,18 @@ void Screen::set_failure_trap(std::function<void(int)> trap) {
 }
 
 void Screen::report_failure(int number) {
-  if (!trap_) throw ProgramEnd{1, std::string(failure_message(number))};
+  ++failures_reported_;
+  if (!trap_) throw ProgramEnd{EndReason::failure, std::string(failure_message(number))};
   trap_(number);
 }
 
-void Screen::end_program(int status, std::string message) {
+void Screen::end_program(EndReason reason, std::string message) {
   for (int slot = first_slot; slot <= last_slot; ++slot) close_file(slot);
-  throw ProgramEnd{status, std::move(message)};
+  throw ProgramEnd{reason, std::move(message)};
+}
+
+void Screen::warn(std::string_view line) {
+  host_.warn(line);
 }
 
 }  // namespace vizer

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "display/ascii.h"
 #include "display/failure.h"
 
 namespace vizer {
@@ -41,9 +42,6 @@ bool is_sign(char c) {
 bool is_name_char(char c) {
   return is_digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
-char upper(char c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 [[noreturn]] void malformed() {
   raise_failure(failure::illegal_function_call);
@@ -76,12 +74,12 @@ bool TurtleParser::starts_number() {
 }
 
 // Signs (each "-" flips), then digits or a variable reference. Signs with
-// neither after them give 0; a sign at the very end of the text is malformed.
+// neither after them are malformed, so "c-r5" cannot quietly draw in colour 0.
 int TurtleParser::number() {
   bool negative = false;
   while (!at_end() && is_sign(peek())) negative ^= take() == '-';
-  if (at_end()) malformed();
-  int magnitude = peek() == '=' ? variable_value() : digits();
+  if (at_end() || (peek() != '=' && !is_digit(peek()))) malformed();
+  const int magnitude = peek() == '=' ? variable_value() : digits();
   return negative ? -magnitude : magnitude;
 }
 
@@ -90,7 +88,7 @@ int TurtleParser::required_number() {
   return number();
 }
 
-// Where TA and P expect a number, anything else than a number reads as 0
+// Where TA and P expect a number, anything that cannot start one reads as 0
 // and is left for the next command; the end of the text is malformed.
 int TurtleParser::number_or_zero() {
   if (at_end()) malformed();
@@ -104,7 +102,6 @@ int TurtleParser::digits() {
     if (++count > digits_ending_text) malformed();
     value = value * 10 + (take() - '0');
   }
-  if (count == 0) return 0;
   if (at_end()) return value;
   if (count > digits_inside_text) malformed();
   if (peek() == ';') take();
@@ -125,7 +122,7 @@ int TurtleParser::variable_value() {
 
 std::optional<TurtleCommand> TurtleParser::next() {
   if (at_end()) return std::nullopt;
-  const char letter = upper(take());
+  const char letter = ascii_upper(take());
   for (const MoveLetter& move : move_letters) {
     if (move.letter == letter) {
       const int n = starts_number() ? number() : 1;
@@ -144,7 +141,7 @@ std::optional<TurtleCommand> TurtleParser::next() {
     case 'A':
       return TurtleCommand{.op = TurtleOp::turn, .value = 90 * in_range(required_number(), 0, 3)};
     case 'T': {
-      if (at_end() || upper(take()) != 'A') malformed();
+      if (at_end() || ascii_upper(take()) != 'A') malformed();
       const int angle = in_range(number_or_zero(), -360, 360);
       return TurtleCommand{.op = TurtleOp::turn, .value = angle < 0 ? angle + 360 : angle};
     }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 
@@ -12,8 +12,5 @@ void key_loop(Game& game);
 
 // Handles one upper-cased key during play; false for Esc, which ends play.
 bool dispatch_key(Game& game, const std::string& key);
-
-// a..z become A..Z, in every character of the key.
-std::string upper_case_key(std::string key);
 
 }  // namespace vizer

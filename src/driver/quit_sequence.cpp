@@ -3,7 +3,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "display/colours.h"
 #include "progress/progress_file.h"
 #include "puzzle/publisher_texts.h"
 #include "screens/message_panel.h"
@@ -39,7 +41,7 @@ constexpr std::size_t band_width = 34;
 constexpr int comments_row = 14;
 constexpr int comments_column = 17;
 constexpr int failure_row = 25;
-constexpr int failure_colour = 14;  // yellow, on the black of row 25
+constexpr int failure_colour = colour::yellow;  // on the black of row 25
 
 constexpr std::string_view comments_line = "            Your Comments Are Welcome              ";
 static_assert(comments_line.size() == 51);
@@ -88,11 +90,13 @@ std::array<std::string, 8> notice_lines() {
   };
 }
 
-// Row 25, which the end screen leaves blank, says that the progress is lost.
-void show_save_failure(Screen& screen, const std::string& message) {
+// Row 25, which the end screen leaves blank, tells what became of the
+// progress when the player must know: lost, or saved with a caveat. A longer
+// line is cut there rather than scroll the screen; standard error has it whole.
+void show_on_bottom_row(Screen& screen, const std::string& message) {
   screen.set_text_colour(failure_colour, 0);
   screen.locate(failure_row, 1);
-  screen.print_text(message, false);
+  screen.print_text(std::string_view(message).substr(0, Screen::columns), false);
   // Where the end screen leaves the cursor for the operating system's prompt.
   screen.locate(comments_row + 1, 1);
 }
@@ -100,6 +104,21 @@ void show_save_failure(Screen& screen, const std::string& message) {
 std::string save_failure_message(int failure) {
   return "Your progress was NOT saved to " + std::string(progress_file_name) + ": " +
          std::string(failure_message(failure));
+}
+
+// What a save that did keep the progress still has to tell, most urgent first.
+std::vector<std::string> save_notes(const CommitReport& saved) {
+  std::vector<std::string> notes;
+  if (saved.durability_failure != 0) {
+    notes.push_back(
+        "Your progress was saved to " + std::string(progress_file_name) +
+        ", but the disk reported: " + std::string(failure_message(saved.durability_failure)));
+  }
+  if (!saved.kept_unreadable_as.empty()) {
+    notes.push_back("Your progress was saved. The unreadable old file is now " +
+                    saved.kept_unreadable_as);
+  }
+  return notes;
 }
 
 }  // namespace
@@ -110,9 +129,10 @@ void quit_sequence(Game& game) {
   print_panel_prompt(screen, save_prompt_lines);
 
   int save_failure = 0;
+  CommitReport saved;
   if (wait_for_answer(screen, 'Y', 'N') == 'Y') {
-    save_progress(game);
-    save_failure = game.state.last_error;
+    save_failure = save_progress(game);
+    saved = screen.last_commit();
   }
   restore_lock_keys(game);
   draw_end_screen(game);
@@ -121,8 +141,16 @@ void quit_sequence(Game& game) {
     // A failed save is not kept quiet: the player would otherwise believe
     // the work was kept.
     const std::string message = save_failure_message(save_failure);
-    show_save_failure(screen, message);
-    screen.end_program(1, message);
+    show_on_bottom_row(screen, message);
+    screen.end_program(EndReason::failed_save, message);
+  }
+  // The progress is in the file, so the run succeeded; what else the save
+  // met is said all the same.
+  const std::vector<std::string> notes = save_notes(saved);
+  if (!notes.empty()) {
+    show_on_bottom_row(screen, notes.front());
+    for (auto note = notes.begin() + 1; note != notes.end(); ++note) screen.warn(*note);
+    screen.end_program(EndReason::quit, notes.front());
   }
   screen.end_program();
 }
@@ -130,7 +158,7 @@ void quit_sequence(Game& game) {
 void restore_lock_keys(Game& game) {
   // Flips the bit back rather than comparing with the state found at start,
   // so Num Lock switched on again during play goes off at quit.
-  if (game.state.num_lock_changed == 1) {
+  if (game.state.num_lock_changed) {
     const std::uint8_t flags = game.screen.lock_flags();
     game.screen.write_lock_flags(static_cast<std::uint8_t>(flags ^ lock_bit::num_lock));
   }

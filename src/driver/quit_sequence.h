@@ -1,7 +1,7 @@
 #pragma once
 // The quit sequence: save prompt, lock keys, end screen, end.
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

@@ -4,6 +4,7 @@
 #include "board/grid.h"
 #include "board/numbers.h"
 #include "clues/clue_boxes.h"
+#include "display/colours.h"
 #include "driver/key_loop.h"
 #include "driver/quit_sequence.h"
 #include "progress/progress_file.h"
@@ -35,7 +36,7 @@ void build_board_screen(Game& game) {
   // The glyph and clue tables are constants; only the entries and the
   // colour need setting here.
   for (auto& entry : state.entries) entry.clear();
-  screen.set_text_colour(14);
+  screen.set_text_colour(colour::play_text);
 
   draw_header_band(game);
   open_board_area(game);
@@ -47,8 +48,8 @@ void build_board_screen(Game& game) {
   state.anchor_x = 69;
   state.anchor_y = 35;
   state.current_square = 1;
-  state.across_active = 1;
-  state.down_active = 0;
+  state.across_active = true;
+  state.down_active = false;
   draw_help_panel(game);
 
   state.across_index = 1;
@@ -60,7 +61,7 @@ void build_board_screen(Game& game) {
 
   screen.set_failure_trap([&game](int number) { on_file_error(game, number); });
   load_progress(game);
-  if (state.resumed == 0) {
+  if (!state.resumed) {
     state.current_square = 1;
     locate_square(game);
     draw_cursor(game);
@@ -70,7 +71,7 @@ void build_board_screen(Game& game) {
 void adjust_lock_keys(Game& game) {
   const std::uint8_t flags = game.screen.lock_flags();
   if ((flags & lock_bit::num_lock) != 0) {
-    game.state.num_lock_changed = 1;
+    game.state.num_lock_changed = true;
     game.screen.write_lock_flags(static_cast<std::uint8_t>(flags ^ lock_bit::num_lock));
   }
 }

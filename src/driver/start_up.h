@@ -1,7 +1,7 @@
 #pragma once
 // Start-up: the fixed order in which the board screen is built and play begins.
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

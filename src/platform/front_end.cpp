@@ -7,34 +7,23 @@
 #include <memory>
 #include <stdexcept>
 
-#include "display/posix_file_system.h"
-#include "driver/game.h"
-#include "driver/run_game.h"
+#include "driver/game_runner.h"
+#include "output/ansi_screen.h"
 #include "platform/desktop_check.h"
 #include "platform/directories.h"
 #include "platform/ending_signals.h"
 #include "platform/fault_num_lock.h"
 #include "platform/game_window.h"
 #include "platform/real_num_lock.h"
-#include "platform/sdl_keyboard.h"
+#include "platform/sdl_host.h"
 #include "platform/settings_file.h"
 #include "platform/signal_watcher.h"
 #include "platform/window_scale.h"
 #include "platform/window_title.h"
-#include "replay/ansi_screen.h"
+#include "posix/posix_file_system.h"
 
 namespace vizer {
 namespace {
-
-ProgramEnd play(Game& game) {
-  try {
-    return run_game(game);
-  } catch (const ProgramEnd& end) {
-    return end;
-  } catch (const std::exception& error) {
-    return ProgramEnd{1, error.what()};
-  }
-}
 
 // The progress file's folder, made on the first start from the menu; a
 // folder named on the command line must be there already.
@@ -53,33 +42,26 @@ int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& pl
   RealNumLock num_lock(window.sdl_window());
   FaultNumLock fault_num_lock(window.sdl_window(), num_lock.at_start());
   WindowTitle title(window.sdl_window());
-  SdlKeyboard keyboard(window, num_lock, signal_event, title, places.screenshots);
-  PosixFileSystem files(places.game.path);
-  Game game(keyboard, files);
-  keyboard.show(game.screen);
-  keyboard.show_warnings_of(game.warnings);
-  KeyboardBuffer& buffer = game.screen.keyboard_buffer();
-  buffer.shift_state =
+  const auto lock_flags =
       static_cast<std::uint8_t>((num_lock.at_start() ? lock_bit::num_lock : 0) |
                                 ((SDL_GetModState() & KMOD_CAPS) != 0 ? lock_bit::caps_lock : 0));
+  SdlHost host(window, num_lock, signal_event, lock_flags, title, places.screenshots);
+  PosixFileSystem files(places.game.path);
+  GameRunner runner(host, files, lock_flags);
 
-  const ProgramEnd end = play(game);
-  for (const auto& warning : game.warnings) std::cerr << "vizer: " << warning << "\n";
+  const ProgramEnd end = runner.run();
   if (!end.message.empty()) std::cerr << "vizer: " << end.message << "\n";
-  // The game reached its end screen (the only text-mode screen) unless it was
-  // cut short; a failed save ends there too, with status 1.
-  const bool game_finished = !keyboard.ended_at_once() && game.screen.mode() == Mode::text;
-  if (!game_finished) {
+  if (!game_restored_lock_keys(end.reason)) {
     num_lock.restore();
-    return end.status;
+    return exit_status_of(end);
   }
   // The game put Num Lock back itself; its end screen stays up until the
   // player dismisses it, and in a terminal it is printed there as well.
   if (isatty(STDOUT_FILENO) == 1) {
-    std::cout << ansi_text_screen(game.screen.text_cells()) << std::flush;
+    std::cout << ansi_text_screen(runner.game().screen.text_cells()) << std::flush;
   }
-  const int dismissed = keyboard.keep_showing_until_dismissed();
-  return dismissed != 0 ? dismissed : end.status;
+  const int dismissed = host.keep_showing_until_dismissed();
+  return dismissed != 0 ? dismissed : exit_status_of(end);
 }
 
 }  // namespace

@@ -1,18 +1,14 @@
 #include "platform/game_window.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "display/screen.h"
+#include "platform/frame_drawing.h"
 #include "platform/stale_wakeup_errors.h"
 #include "platform/window_scale.h"
-#include "replay/palette.h"
+#include "platform/window_size.h"
 
 namespace vizer {
 namespace {
@@ -21,71 +17,16 @@ namespace {
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-constexpr std::array<std::uint32_t, 16> argb_of_palette() {
-  std::array<std::uint32_t, 16> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    colours[i] = 0xFF000000u | (std::uint32_t{pc_palette[i].r} << 16) |
-                 (std::uint32_t{pc_palette[i].g} << 8) | pc_palette[i].b;
+// Copies the rows of `area` from the screen's plane into a graphics frame.
+void copy_area(const Screen& screen, const FrameRect& area, Frame& frame) {
+  const auto pixels = screen.pixels();
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const auto offset = static_cast<std::size_t>(y * Screen::width + area.x);
+    std::memcpy(&frame.pixels[offset], &pixels[offset], static_cast<std::size_t>(area.width));
   }
-  return colours;
 }
-
-constexpr std::array<std::uint32_t, 16> argb_palette = argb_of_palette();
 
 }  // namespace
-
-SDL_Rect frame_placement(int frame_w, int frame_h, int out_w, int out_h) {
-  const int factor = std::min(out_w / frame_w, out_h / frame_h);
-  int w = frame_w * factor;
-  int h = frame_h * factor;
-  if (factor == 0) {
-    // Scale down: the side that fits worse decides.
-    if (out_w * frame_h < out_h * frame_w) {
-      w = out_w;
-      h = out_w * frame_h / frame_w;
-    } else {
-      h = out_h;
-      w = out_h * frame_w / frame_h;
-    }
-  }
-  return SDL_Rect{(out_w - w) / 2, (out_h - h) / 2, w, h};
-}
-
-void draw_frame(const Frame& frame, SDL_Surface& target) {
-  SDL_FillRect(&target, nullptr, SDL_MapRGB(target.format, 0, 0, 0));
-  if (frame.width == 0) return;
-  const SDL_Rect place = frame_placement(frame.width, frame.height, target.w, target.h);
-  if (place.w <= 0 || place.h <= 0) return;
-  const auto width = static_cast<std::size_t>(place.w);
-  std::vector<std::size_t> source_column(width);
-  for (std::size_t x = 0; x < width; ++x) {
-    source_column[x] = x * static_cast<std::size_t>(frame.width) / width;
-  }
-  // Each frame row is drawn once in ARGB8888, converted into the window's
-  // own pixel format, then copied down for the rest of its band.
-  std::vector<std::uint32_t> argb_row(width);
-  const std::size_t row_bytes = width * target.format->BytesPerPixel;
-  auto target_row = [&](int y) {
-    return static_cast<std::uint8_t*>(target.pixels) + (place.y + y) * target.pitch +
-           place.x * target.format->BytesPerPixel;
-  };
-  int drawn_row = -1;
-  for (int y = 0; y < place.h; ++y) {
-    const int source_row = y * frame.height / place.h;
-    if (source_row == drawn_row) {
-      std::memcpy(target_row(y), target_row(y - 1), row_bytes);
-      continue;
-    }
-    const std::uint8_t* source =
-        &frame.pixels[static_cast<std::size_t>(source_row) * static_cast<std::size_t>(frame.width)];
-    for (std::size_t x = 0; x < width; ++x) {
-      argb_row[x] = argb_palette[source[source_column[x]] & 15];
-    }
-    SDL_ConvertPixels(place.w, 1, SDL_PIXELFORMAT_ARGB8888, argb_row.data(), place.w * 4,
-                      target.format->format, target_row(y), target.pitch);
-    drawn_row = source_row;
-  }
-}
 
 GameWindow::GameWindow(const WindowStart& start) {
   // Without this SDL would back the window surface with an OpenGL renderer.
@@ -103,21 +44,67 @@ GameWindow::GameWindow(const WindowStart& start) {
 }
 
 GameWindow::~GameWindow() {
+  SDL_FreeSurface(visible_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void GameWindow::show(Frame frame) {
-  frame_ = std::move(frame);
-  redraw();
+SDL_Surface* GameWindow::surface(bool& fresh) {
+  SDL_Surface* current = SDL_GetWindowSurface(window_);
+  fresh = current != drawn_surface_ || current == nullptr || current->w != drawn_w_ ||
+          current->h != drawn_h_;
+  return current;
+}
+
+void GameWindow::present(const Screen& screen, std::span<const FrameRect> changed) {
+  const bool graphics = screen.mode() == Mode::graphics;
+  const bool same_shape =
+      graphics && frame_.width == Screen::width && frame_.height == Screen::height;
+  if (same_shape) {
+    for (const FrameRect& area : changed) copy_area(screen, area, frame_);
+  } else {
+    frame_ = frame_of(screen);
+  }
+  bool fresh = false;
+  SDL_Surface* target = surface(fresh);
+  if (target == nullptr) return;
+  if (fresh || !same_shape) {
+    redraw();
+    return;
+  }
+  std::vector<SDL_Rect> drawn;
+  drawn.reserve(changed.size());
+  for (const FrameRect& area : changed) {
+    const SDL_Rect rect = draw_frame_area(frame_, *visible_, area);
+    if (rect.w > 0 && rect.h > 0) drawn.push_back(rect);
+  }
+  if (!drawn.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
+  }
+}
+
+SDL_Surface* GameWindow::visible_part(SDL_Surface& surface) {
+  const SDL_Point size = visible_window_size(window_, surface);
+  SDL_FreeSurface(visible_);
+  visible_ = SDL_CreateRGBSurfaceWithFormatFrom(surface.pixels, size.x, size.y,
+                                                surface.format->BitsPerPixel, surface.pitch,
+                                                surface.format->format);
+  return visible_;
 }
 
 void GameWindow::redraw() {
-  // The surface is made anew whenever the window's size changed.
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) return;
-  draw_frame(frame_, *surface);
+  bool fresh = false;
+  SDL_Surface* target = surface(fresh);
+  if (target == nullptr) return;
+  // Black everywhere first: a part the window does not show stays black.
+  SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  SDL_Surface* visible = visible_part(*target);
+  if (visible == nullptr) return;
+  draw_frame(frame_, *visible);
   SDL_UpdateWindowSurface(window_);
+  drawn_surface_ = target;
+  drawn_w_ = target->w;
+  drawn_h_ = target->h;
 }
 
 void GameWindow::toggle_fullscreen() {

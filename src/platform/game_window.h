@@ -5,11 +5,17 @@
 // It draws into SDL's window surface itself rather than through a renderer:
 // on X11 that is a shared-memory image and no OpenGL driver is ever loaded,
 // which keeps the program's memory to a fraction of what a renderer costs.
+// Only the areas that changed are drawn and sent; a new size, an uncovered
+// window or full screen draws everything again.
 
 #include <SDL.h>
 
+#include <span>
+
+#include "display/host.h"
+#include "display/screen.h"
+#include "output/frame.h"
 #include "platform/window_settings.h"
-#include "replay/frame.h"
 
 namespace vizer {
 
@@ -21,27 +27,33 @@ class GameWindow {
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  void show(Frame frame);
-  // Draws the last frame again, after the window was resized or uncovered.
+  // Takes the changed areas of the screen into the frame on show, and shows them.
+  void present(const Screen& screen, std::span<const FrameRect> changed);
+  // Draws the whole frame again, after the window was resized or uncovered.
   void redraw();
   void toggle_fullscreen();
+  // The frame on show (empty before the first present).
+  const Frame& frame() const { return frame_; }
   SDL_Window* sdl_window() const { return window_; }
   // The scale of its size outside full screen when it opened.
   int opened_scale() const { return opened_scale_; }
 
  private:
+  // The window surface, made anew by SDL whenever the window's size changed;
+  // true in `fresh` when it is not the one drawn last.
+  SDL_Surface* surface(bool& fresh);
+  // The part of the surface that the window shows, from its top left corner,
+  // as a surface of its own over the same pixels.
+  SDL_Surface* visible_part(SDL_Surface& surface);
+
   SDL_Window* window_ = nullptr;
   int opened_scale_ = 1;
-  Frame frame_;  // the one on show; none before the first show()
+  Frame frame_;
+  SDL_Surface* drawn_surface_ = nullptr;
+  int drawn_w_ = 0;
+  int drawn_h_ = 0;
+  // The visible part as drawn last; only redraw() measures it anew.
+  SDL_Surface* visible_ = nullptr;
 };
-
-// Where a frame of frame_w x frame_h goes in an output of out_w x out_h: the
-// largest whole multiple that fits, centred; scaled down keeping its shape
-// when even one times does not fit.
-SDL_Rect frame_placement(int frame_w, int frame_h, int out_w, int out_h);
-
-// Fills the whole of target: black, with the frame at frame_placement in the
-// palette's colours, each target pixel taking its nearest frame pixel.
-void draw_frame(const Frame& frame, SDL_Surface& target);
 
 }  // namespace vizer

@@ -1,9 +1,9 @@
 #pragma once
-// From SDL's keyboard events to the keystrokes of a PC keyboard: one
-// character for an ordinary key, character 0 and the scan code for a cursor or
-// function key. Printable characters arrive as SDL text input, so that the
-// player's own layout, Shift and Caps Lock decide them; every other key is
-// mapped here from its key event. The keypad is mapped from its key events
+// From SDL's keyboard events to the keystrokes of a PC keyboard, through the
+// key table that every front-end shares (keymap/pc_keys.h): this file only
+// names SDL's keys in it. Printable characters arrive as SDL text input, so
+// that the player's own layout, Shift and Caps Lock decide them; every other
+// key is mapped from its key event. The keypad is mapped from its key events
 // too, by the game's own Num Lock bit, which may differ from the real one.
 
 #include <SDL_keyboard.h>

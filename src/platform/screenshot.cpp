@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "platform/directories.h"
-#include "replay/png_writer.h"
+#include "png/png_writer.h"
 
 namespace vizer {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "output/frame.h"
 #include "platform/file_places.h"
-#include "replay/frame.h"
 
 namespace vizer {
 

@@ -1,10 +1,13 @@
 #include "progress/progress_file.h"
 
+#include <cstdint>
 #include <string>
 
 #include "board/cursor.h"
 #include "board/grid.h"
 #include "board/letters.h"
+#include "display/ascii.h"
+#include "display/colours.h"
 #include "progress/resume_prompt.h"
 #include "screens/message_panel.h"
 
@@ -14,15 +17,16 @@ namespace {
 
 constexpr int progress_slot = 1;
 constexpr char blank_square = '\xff';
-constexpr int background_colour = 7;
+constexpr int background_colour = colour::board_background;
 
 // Runs one file operation and gives the failure number the trap caught for
-// it, or 0 when it succeeded.
+// it, or 0 when it succeeded. `last_error` is the trap's alone: an operation
+// that succeeds leaves in it whatever failed last before.
 template <class Operation>
 int failure_of(Game& game, Operation&& operation) {
-  game.state.last_error = 0;
+  const std::uint64_t reported_before = game.screen.failures_reported();
   operation();
-  return game.state.last_error;
+  return game.screen.failures_reported() != reported_before ? game.state.last_error : 0;
 }
 
 // The failures of an open that simply mean no progress was ever saved here.
@@ -32,16 +36,16 @@ bool means_no_saved_progress(int failure) {
 }
 
 void warn_unreadable(Game& game, int failure) {
-  game.warnings.push_back(std::string(progress_file_name) + " cannot be read (" +
-                          std::string(failure_message(failure)) +
-                          "): starting with an empty grid, and saving may fail too");
+  game.screen.warn(std::string(progress_file_name) + " cannot be read (" +
+                   std::string(failure_message(failure)) +
+                   "): starting with an empty grid, and saving may fail too");
 }
 
 // A square of the letters line as an entry: its capital letter, or empty. The
 // game's own saves hold only A..Z and 255; a file edited by hand may hold
 // small letters, taken as capitals, or anything else, taken as a blank.
 std::string entry_of(unsigned char byte) {
-  if (byte >= 'a' && byte <= 'z') byte = static_cast<unsigned char>(byte - 'a' + 'A');
+  byte = static_cast<unsigned char>(ascii_upper(static_cast<char>(byte)));
   if (byte >= 'A' && byte <= 'Z') return std::string(1, static_cast<char>(byte));
   return {};
 }
@@ -80,12 +84,12 @@ void load_progress(Game& game) {
   // A missing, unreadable or impossible square puts the cursor on square 1.
   state.saved_square = is_square(square) ? square : std::int16_t{1};
 
-  state.resumed = 1;
+  state.resumed = true;
   for (int i = 1; i <= square_count; ++i) {
     std::string entry;
     const auto at = static_cast<std::size_t>(i - 1);
     // A square beyond the end of a short line counts as a letter.
-    if (at >= letters.size() || letters[at] != blank_square) state.file_had_letters = 1;
+    if (at >= letters.size() || letters[at] != blank_square) state.file_had_letters = true;
     if (at < letters.size()) entry = entry_of(static_cast<unsigned char>(letters[at]));
 
     state.current_square = static_cast<std::int16_t>(i);
@@ -98,19 +102,19 @@ void load_progress(Game& game) {
     draw_letter(game);
   }
 
-  if (state.file_had_letters == 1) {
-    state.resumed = 1;
+  if (state.file_had_letters) {
+    state.resumed = true;
     state.current_square = state.saved_square;
     locate_square(game);
     draw_cursor(game);
     resume_prompt(game);
     draw_message_panel(game);
   } else {
-    state.resumed = 0;
+    state.resumed = false;
   }
 }
 
-void save_progress(Game& game) {
+int save_progress(Game& game) {
   Screen& screen = game.screen;
   PlayState& state = game.state;
 
@@ -120,17 +124,20 @@ void save_progress(Game& game) {
     letters += entry.empty() ? blank_square : entry[0];
   }
 
-  // Each step runs only while the ones before it succeeded, so the failure
-  // kept is the one that explains what went wrong. A file whose writing
-  // failed is never committed over the old one.
-  int failure = failure_of(
-      game, [&] { screen.open_file(progress_slot, progress_file_name, FileMode::writing); });
-  if (failure == 0) failure = failure_of(game, [&] { screen.write_line(progress_slot, letters); });
-  if (failure == 0) {
-    failure = failure_of(game, [&] { screen.write_integer(progress_slot, state.current_square); });
-  }
-  const int close_failure = failure_of(game, [&] { screen.close_file(progress_slot); });
-  state.last_error = static_cast<std::int16_t>(failure != 0 ? failure : close_failure);
+  // Every step runs, even after one has failed: the trap lets the game go on,
+  // the steps that need the file fail in turn without effect, and a file
+  // whose writing failed is never committed over the old one. The failure
+  // kept is the first, the one that explains what went wrong.
+  int first_failure = 0;
+  auto keep_first = [&first_failure](int failure) {
+    if (first_failure == 0) first_failure = failure;
+  };
+  keep_first(failure_of(
+      game, [&] { screen.open_file(progress_slot, progress_file_name, FileMode::writing); }));
+  keep_first(failure_of(game, [&] { screen.write_line(progress_slot, letters); }));
+  keep_first(failure_of(game, [&] { screen.write_integer(progress_slot, state.current_square); }));
+  keep_first(failure_of(game, [&] { screen.close_file(progress_slot); }));
+  return first_failure;
 }
 
 }  // namespace vizer

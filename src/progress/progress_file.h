@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 
@@ -15,9 +15,10 @@ inline constexpr std::string_view progress_file_name = "vizer5.sav";
 // A file that cannot be read starts play afresh and adds a warning.
 void load_progress(Game& game);
 
-// Writes the entries and the cursor's square. On return `last_error` is the
-// failure that stopped the save, or 0 when the file was written; a failed
-// save leaves any earlier file as it was.
-void save_progress(Game& game);
+// Writes the entries and the cursor's square. Returns the failure that
+// stopped the save, or 0 when the file was written; a failed save leaves any
+// earlier file as it was. `last_error` is left to the failure trap, so after
+// a failed save it holds the failure of the last step that failed.
+[[nodiscard]] int save_progress(Game& game);
 
 }  // namespace vizer

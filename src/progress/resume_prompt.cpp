@@ -5,6 +5,7 @@
 
 #include "board/cursor.h"
 #include "board/grid.h"
+#include "display/colours.h"
 #include "screens/message_panel.h"
 #include "screens/panel_prompt.h"
 
@@ -12,8 +13,8 @@ namespace vizer {
 
 namespace {
 
-constexpr int background_colour = 7;
-constexpr int grid_line_colour = 0;
+constexpr int background_colour = colour::board_background;
+constexpr int grid_line_colour = colour::board_ink;
 
 constexpr std::array<std::string_view, 8> prompt_lines = {
     "           ", "  Want To  ", "  Continue ", "     OR    ",
@@ -46,12 +47,12 @@ void resume_prompt(Game& game) {
     state.current_square = state.saved_square;
     locate_square(game);
     erase_cursor(game);
-    state.resumed = 0;
+    state.resumed = false;
   } else {
     state.current_square = state.saved_square;
     locate_square(game);
     draw_cursor(game);
-    state.resumed = 1;
+    state.resumed = true;
   }
 }
 

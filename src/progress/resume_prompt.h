@@ -1,7 +1,7 @@
 #pragma once
 // The question whether to continue from the progress file or renew.
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

@@ -36,18 +36,18 @@ const ClueList& across_clues() {
       "Prime minister",           // 26 PREMIER
       "Newborn",                  // 27 BABY
       "Fitting",                  // 30 APT
-      "Old horses",               // 31 NAGS
+      "Tidy",                     // 31 NEAT
       "Historical period",        // 35 ERA
-      "Female deer",              // 36 DOE
+      "In the past",              // 36 AGO
       "Help",                     // 37 AID
       "Cozy corners",             // 38 NOOKS
-      "Winery tank",              // 42 VAT
+      "Knight's title",           // 42 SIR
       "Short stabbing blade",     // 43 DAGGER
-      "Belly buttons",            // 45 NAVELS
+      "Antiseptic element",       // 45 IODINE
       "Sight or touch",           // 47 SENSE
-      "Bakery fixtures",          // 48 OVENS
+      "Tossed carelessly",        // 48 SLUNG
       "Grooves in a road",        // 49 RUTS
-      "Words on a page",          // 50 TEXT
+      "Tune with words",          // 50 SONG
   };
   return clues;
 }
@@ -74,16 +74,16 @@ const ClueList& down_clues() {
       "Vase for ashes",              // 25 URN
       "Necklace piece",              // 27 BEAD
       "Opera solos",                 // 28 ARIAS
-      "Ask for payment repeatedly",  // 29 BADGER
-      "Arrival",                     // 32 ADVENT
-      "Soccer scores",               // 33 GOALS
-      "Tennis match parts",          // 34 SETS
+      "Burrowing mammal",            // 29 BADGER
+      "Letting up",                  // 32 EASING
+      "Growing older",               // 33 AGING
+      "Ripped",                      // 34 TORE
       "Robin's home",                // 38 NEST
       "Mine finds",                  // 39 ORES
-      "Sailor's tie",                // 40 KNOT
-      "Rescue",                      // 41 SAVE
+      "Peck on the cheek",           // 40 KISS
+      "One-person performance",      // 41 SOLO
       "African antelope",            // 44 GNU
-      "Annoy",                       // 46 VEX
+      "Ask for payment repeatedly",  // 46 DUN
   };
   return clues;
 }

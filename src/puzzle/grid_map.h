@@ -37,6 +37,16 @@ constexpr bool is_black(int row, int column) {
   return (black_columns[static_cast<std::size_t>(row)] >> column & 1u) != 0;
 }
 
+// A white cell begins a word when the cell before it is black (or outside
+// the grid) and the cell after it is white.
+constexpr bool begins_across_word(int row, int column) {
+  return !is_black(row, column) && is_black(row, column - 1) && !is_black(row, column + 1);
+}
+
+constexpr bool begins_down_word(int row, int column) {
+  return !is_black(row, column) && is_black(row - 1, column) && !is_black(row + 1, column);
+}
+
 struct GridCell {
   int row;
   int column;

@@ -11,12 +11,12 @@ const std::array<std::string_view, 13> solution_rows{{
     " U S E 0 0 0 H 0 0 0 E N D ",
     " B E D S 0 T A B 0 U N D O ",
     " 0 0 0 P R E M I E R 0 0 0 ",
-    " B A B Y 0 A P T 0 N A G S ",
-    " E R A 0 0 0 O 0 0 0 D O E ",
-    " A I D 0 N O O K S 0 V A T ",
-    " D A G G E R 0 N A V E L S ",
-    " 0 S E N S E 0 O V E N S 0 ",
-    " 000 R U T S 0 T E X T 000 ",
+    " B A B Y 0 A P T 0 N E A T ",
+    " E R A 0 0 0 O 0 0 0 A G O ",
+    " A I D 0 N O O K S 0 S I R ",
+    " D A G G E R 0 I O D I N E ",
+    " 0 S E N S E 0 S L U N G 0 ",
+    " 000 R U T S 0 S O N G 000 ",
 }};
 
 }  // namespace vizer

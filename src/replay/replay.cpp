@@ -2,26 +2,28 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
-#include "display/posix_file_system.h"
-#include "driver/game.h"
-#include "driver/run_game.h"
-#include "replay/frame.h"
-#include "replay/png_writer.h"
-#include "replay/replay_keyboard.h"
+#include "driver/game_runner.h"
+#include "output/frame.h"
+#include "output/text_dump.h"
+#include "png/png_writer.h"
+#include "posix/posix_file_system.h"
+#include "replay/replay_host.h"
 #include "replay/state_dump.h"
-#include "replay/text_dump.h"
 
 namespace vizer {
 namespace {
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The script as a stream, read as the game asks for keys: the file (a pipe
+// too) or the text given on the command line.
+std::unique_ptr<std::istream> open_script(const ReplayOptions& options) {
+  if (options.script_text) return std::make_unique<std::istringstream>(*options.script_text);
+  auto in = std::make_unique<std::ifstream>(*options.script_file, std::ios::binary);
+  if (!*in) throw std::runtime_error("cannot read " + *options.script_file);
+  return in;
 }
 
 void write_text_file(const std::filesystem::path& path, const std::string& text) {
@@ -43,19 +45,12 @@ void write_shot(const Screen& screen, const std::filesystem::path& out_dir,
   }
 }
 
-std::vector<ScriptStep> load_script(const ReplayOptions& options) {
-  return parse_script(options.script_text ? *options.script_text : read_file(*options.script_file));
-}
-
 }  // namespace
 
 int run_replay(const ReplayOptions& options, std::ostream& err) {
-  std::vector<ScriptStep> steps;
+  std::unique_ptr<std::istream> script_stream;
   try {
-    steps = load_script(options);
-  } catch (const ScriptError& error) {
-    err << "vizer-replay: " << error.what() << "\n";
-    return replay_status::bad_script;
+    script_stream = open_script(options);
   } catch (const std::exception& error) {
     err << "vizer-replay: " << error.what() << "\n";
     return 1;
@@ -68,35 +63,44 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
   try {
     const std::filesystem::path out_dir = options.out;
     std::filesystem::create_directories(out_dir);
-    const Game* shown = nullptr;
-    ReplayKeyboard keyboard(std::move(steps), [&](const std::string& name) {
-      write_shot(shown->screen, out_dir, name);
+    ScriptReader script(*script_stream);
+    ReplayHost host(script, [&](const Screen& screen, const std::string& name) {
+      write_shot(screen, out_dir, name);
     });
     PosixFileSystem files(options.dir);
-    Game game(keyboard, files);
-    shown = &game;
-    game.screen.keyboard_buffer().shift_state = options.num_lock ? lock_bit::num_lock : 0;
+    GameRunner runner(host, files, options.num_lock ? lock_bit::num_lock : 0);
+    Game& game = runner.game();
 
-    int status = 0;
-    try {
-      const ProgramEnd end = run_game(game);
-      if (!end.message.empty()) err << "vizer-replay: " << end.message << "\n";
-      status = end.status;
-      if (const std::size_t unused = keyboard.finish(); unused > 0) {
-        err << "vizer-replay: the game ended with " << unused << " keys of the script unused\n";
-      }
-    } catch (const ScriptRanOut& ran_out) {
-      err << "vizer-replay: the script ran out after " << keyboard.keys_delivered()
+    const ProgramEnd end = runner.run();
+    int status = exit_status_of(end);
+    bool bad_script = false;
+    if (host.script_error()) {
+      // Found only when the game got that far: what came before it has been
+      // played, but the run did not go as written, so it leaves no final
+      // frame or state to be taken for its result.
+      err << "vizer-replay: " << host.script_error()->what() << "\n";
+      bad_script = true;
+    } else if (end.reason == EndReason::script_used_up) {
+      err << "vizer-replay: the script ran out after " << host.keys_delivered()
           << " keys; the game waits for "
-          << (ran_out.why == KeyboardDevice::Wait::key ? "a key at a prompt" : "a key in play")
-          << "\n";
+          << (host.ran_out_at() == WaitFor::key ? "a key at a prompt" : "a key in play") << "\n";
       status = replay_status::script_ran_out;
+    } else {
+      if (!end.message.empty()) err << "vizer-replay: " << end.message << "\n";
+      try {
+        if (const std::size_t unused = host.finish(game.screen); unused > 0) {
+          err << "vizer-replay: the game ended with " << unused << " keys of the script unused\n";
+        }
+      } catch (const ScriptError& error) {
+        err << "vizer-replay: " << error.what() << "\n";
+        bad_script = true;
+      }
     }
-    for (const auto& warning : game.warnings) err << "vizer-replay: " << warning << "\n";
+    for (const auto& warning : host.warnings()) err << "vizer-replay: " << warning << "\n";
+    if (bad_script) return replay_status::bad_script;
     write_shot(game.screen, out_dir, "final");
     if (options.state_file) {
-      write_text_file(*options.state_file,
-                      state_dump(game.state, game.screen.keyboard_buffer().shift_state));
+      write_text_file(*options.state_file, state_dump(game.state, game.screen.lock_flags()));
     }
     return status;
   } catch (const std::exception& error) {

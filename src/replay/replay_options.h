@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "replay/command_line.h"
+#include "posix/command_line.h"
 
 namespace vizer {
 

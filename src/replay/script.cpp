@@ -2,41 +2,43 @@
 
 #include <array>
 #include <charconv>
-#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "display/keystroke.h"
 
 namespace vizer {
 namespace {
-
-std::string extended(int scan_code) {
-  return std::string{'\0', static_cast<char>(scan_code)};
-}
 
 struct NamedKey {
   std::string name;
   std::string keystroke;
 };
 
-// Keys with a name of their own; the function keys are added below.
+// Keys with a name of their own: the cursor keys by their names, and F1 to
+// F10 with their Shift, Ctrl and Alt forms.
 std::vector<NamedKey> build_named_keys() {
   std::vector<NamedKey> keys = {
-      {"Esc", "\x1b"},         {"Enter", "\r"},        {"Tab", "\t"},
-      {"Backspace", "\b"},     {"Space", " "},         {"Lt", "<"},
-      {"Up", extended(72)},    {"Down", extended(80)}, {"Left", extended(75)},
-      {"Right", extended(77)}, {"Home", extended(71)}, {"End", extended(79)},
-      {"PgUp", extended(73)},  {"PgDn", extended(81)}, {"Ins", extended(82)},
-      {"Del", extended(83)},
+      {"Esc", keystroke::esc}, {"Enter", keystroke::enter},
+      {"Tab", keystroke::tab}, {"Backspace", keystroke::backspace},
+      {"Space", " "},          {"Lt", "<"},
   };
-  // F1..F10 and their Shift, Ctrl and Alt forms, from scan codes 59, 84, 94 and 104.
-  struct FunctionKeyRow {
-    std::string_view prefix;
-    int first_scan_code;
+  for (const auto& key : keystroke::cursor_keys) {
+    keys.push_back({std::string(key.name), keystroke::cursor_key(key.key)});
+  }
+  using keystroke::Modifier;
+  struct Prefix {
+    std::string_view text;
+    Modifier held;
   };
-  static constexpr std::array<FunctionKeyRow, 4> rows = {
-      {{"", 59}, {"Shift-", 84}, {"Ctrl-", 94}, {"Alt-", 104}}};
-  for (const auto& row : rows) {
-    for (int n = 1; n <= 10; ++n) {
-      keys.push_back({std::string(row.prefix) + "F" + std::to_string(n),
-                      extended(row.first_scan_code + n - 1)});
+  static constexpr std::array<Prefix, 4> prefixes = {{{"", Modifier::none},
+                                                      {"Shift-", Modifier::shift},
+                                                      {"Ctrl-", Modifier::ctrl},
+                                                      {"Alt-", Modifier::alt}}};
+  for (const auto& prefix : prefixes) {
+    for (int n = 1; n <= keystroke::function_key_count; ++n) {
+      keys.push_back({std::string(prefix.text) + "F" + std::to_string(n),
+                      keystroke::function_key(n, prefix.held)});
     }
   }
   return keys;
@@ -47,9 +49,10 @@ const std::vector<NamedKey>& named_keys() {
   return keys;
 }
 
+// 0 to 255 in decimal digits, without a sign.
 std::optional<int> byte_value(std::string_view text) {
   int value = 0;
-  if (text.empty() || text.size() > 3) return std::nullopt;
+  if (text.empty() || text.size() > 3 || text.front() == '-') return std::nullopt;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size() || value > 255) return std::nullopt;
   return value;
@@ -108,8 +111,14 @@ std::optional<ScriptStep> bracket_step(std::string_view inside) {
   return std::nullopt;
 }
 
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+constexpr int end_of_script = std::char_traits<char>::eof();
+
+// Longer than any token that can be read; a longer one is cut off in the
+// message instead of being collected whole.
+constexpr std::size_t longest_token = 256;
+
+bool is_blank(int c) {
+  return c == ' ' || c == '\t' || c == '\r';
 }
 
 }  // namespace
@@ -121,45 +130,41 @@ ScriptError::ScriptError(std::string token, int line, int column)
       line_(line),
       column_(column) {}
 
-std::vector<ScriptStep> parse_script(std::string_view script) {
-  std::vector<ScriptStep> steps;
-  int line = 1;
-  int column = 1;
-  std::size_t i = 0;
-  while (i < script.size()) {
-    const char c = script[i];
+std::optional<ScriptStep> ScriptReader::next() {
+  for (int c = peek(); c != end_of_script; c = peek()) {
     if (c == '\n') {
-      ++line;
-      column = 1;
-      ++i;
-      continue;
+      take();
+      ++line_;
+      column_ = 1;
+    } else if (is_blank(c)) {
+      take();
+      ++column_;
+    } else if (c == '<') {
+      return bracket_token();
+    } else {
+      const std::string character(1, static_cast<char>(take()));
+      if (c < 33 || c > 126) throw ScriptError(character, line_, column_);
+      ++column_;
+      return ScriptStep{ScriptStep::Kind::key, character};
     }
-    if (is_blank(c)) {
-      ++column;
-      ++i;
-      continue;
-    }
-    if (c == '<') {
-      const std::size_t close = script.find_first_of(">\n<", i + 1);
-      if (close == std::string_view::npos || script[close] != '>') {
-        const std::size_t end = close == std::string_view::npos ? script.size() : close;
-        throw ScriptError(std::string(script.substr(i, end - i)), line, column);
-      }
-      const std::string_view token = script.substr(i, close + 1 - i);
-      auto step = bracket_step(token.substr(1, token.size() - 2));
-      if (!step) throw ScriptError(std::string(token), line, column);
-      steps.push_back(std::move(*step));
-      column += static_cast<int>(token.size());
-      i = close + 1;
-      continue;
-    }
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 33 || byte > 126) throw ScriptError(std::string(1, c), line, column);
-    steps.push_back({ScriptStep::Kind::key, std::string(1, c)});
-    ++column;
-    ++i;
   }
-  return steps;
+  return std::nullopt;
+}
+
+// From "<" to ">" on one line; a line end, another "<" or the end of the
+// script before the ">" leaves the token unclosed.
+ScriptStep ScriptReader::bracket_token() {
+  std::string token(1, static_cast<char>(take()));
+  while (token.back() != '>') {
+    const int c = peek();
+    if (c == end_of_script || c == '\n' || c == '<') throw ScriptError(token, line_, column_);
+    if (token.size() == longest_token) throw ScriptError(token + "...", line_, column_);
+    token += static_cast<char>(take());
+  }
+  auto step = bracket_step(std::string_view(token).substr(1, token.size() - 2));
+  if (!step) throw ScriptError(token, line_, column_);
+  column_ += static_cast<int>(token.size());
+  return std::move(*step);
 }
 
 }  // namespace vizer

@@ -4,10 +4,11 @@
 // everything else is a token in angle brackets ("<Enter>", "<Key 0 104>",
 // "<Shot title>"); whitespace between tokens is ignored.
 
+#include <istream>
+#include <optional>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace vizer {
 
@@ -37,6 +38,26 @@ class ScriptError : public std::runtime_error {
   int column_;
 };
 
-std::vector<ScriptStep> parse_script(std::string_view script);
+// Reads a script one step at a time as the game asks for keys, keeping only
+// the token being read: a script of any length, or one still being written
+// into a pipe, costs no more memory than a short one.
+class ScriptReader {
+ public:
+  // Reads from `in`, which must outlive the reader.
+  explicit ScriptReader(std::istream& in) : in_(*in.rdbuf()) {}
+
+  // The next step, or nothing at the end of the script. A token that cannot
+  // be read throws ScriptError; the steps before it have been handed out.
+  std::optional<ScriptStep> next();
+
+ private:
+  ScriptStep bracket_token();
+  int peek() { return in_.sgetc(); }
+  int take() { return in_.sbumpc(); }
+
+  std::streambuf& in_;
+  int line_ = 1;
+  int column_ = 1;
+};
 
 }  // namespace vizer

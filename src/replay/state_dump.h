@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/play_state.h"
+#include "game/play_state.h"
 
 namespace vizer {
 

@@ -5,15 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "display/colours.h"
 #include "screens/caption_glyphs.h"
 #include "screens/vizer_lettering.h"
 
 namespace vizer {
 namespace {
 
-constexpr int grey = 7;
-constexpr int yellow = 14;
-constexpr int green = 2;
+using colour::green;
+using colour::yellow;
+constexpr int grey = colour::light_grey;
 
 // The header band's VIZER lettering: the V is drawn at scale 8, the others at
 // scale 6, from start points on the band's logical row 360.

@@ -1,7 +1,7 @@
 #pragma once
 // The board screen frame: header band, board area, caption, help panel.
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

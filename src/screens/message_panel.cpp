@@ -1,13 +1,14 @@
 #include "screens/message_panel.h"
 
+#include "display/colours.h"
 #include "screens/notice_lines.h"
 
 namespace vizer {
 namespace {
 
-constexpr int red = 4;
-constexpr int green = 2;
-constexpr int yellow = 14;
+using colour::green;
+using colour::red;
+using colour::yellow;
 
 // The shade block: 32 x 16 cells of character 178, framing the notice.
 constexpr int shade_first_row = 6;

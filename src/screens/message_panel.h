@@ -1,7 +1,7 @@
 #pragma once
 // The red-framed message panel right of the grid.
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

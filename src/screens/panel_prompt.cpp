@@ -1,16 +1,15 @@
 #include "screens/panel_prompt.h"
 
+#include "display/ascii.h"
+#include "display/colours.h"
+
 namespace vizer {
 
 namespace {
 
 constexpr int prompt_column = 54;
 constexpr int first_prompt_row = 11;
-constexpr int prompt_colour = 14;
-
-char upper_case(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+constexpr int prompt_colour = colour::play_text;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ void print_panel_prompt(Screen& screen, std::span<const std::string_view> lines)
 
 char wait_for_answer(Screen& screen, char first, char second) {
   for (;;) {
-    const char key = upper_case(screen.wait_key()[0]);
+    const char key = ascii_upper(screen.wait_key()[0]);
     if (key == first || key == second) return key;
   }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "display/colours.h"
 #include "puzzle/solution_masks.h"
 #include "puzzle/solution_rows.h"
 #include "screens/message_panel.h"
@@ -10,8 +11,8 @@
 namespace vizer {
 namespace {
 
-constexpr int rule_colour = 4;
-constexpr int mask_colour = 7;
+constexpr int rule_colour = colour::red;
+constexpr int mask_colour = colour::board_background;
 constexpr int first_table_row = 6;  // text row of solution row 1
 constexpr int table_column = 52;
 
@@ -91,7 +92,7 @@ void show_solution(Game& game) {
   screen.wait_key();
   erase_panel(screen);
   draw_message_panel(game);
-  screen.set_text_colour(14);
+  screen.set_text_colour(colour::play_text);
 }
 
 }  // namespace vizer

@@ -1,7 +1,7 @@
 #pragma once
 // The solution table shown in the message panel until a key.
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "display/colours.h"
 #include "puzzle/publisher_texts.h"
 #include "screens/vizer_lettering.h"
 
@@ -18,8 +19,8 @@ constexpr std::string_view outer_frame = "c15 r623 f8 d443 g8 l623 h8 u443 e8";
 constexpr std::string_view inner_frame = "bd12 br8 r608 f4 d427 g4 l608 h4 u427 e4";
 // From (16,4) to (20,4), between the outlines; colour 3 is never drawn in.
 constexpr std::string_view into_band = "br4 c3";
-constexpr int band_colour = 1;
-constexpr int frame_colour = 15;
+constexpr int band_colour = colour::blue;
+constexpr int frame_colour = colour::white;
 
 // The VIZER lettering: the V at scale 20, I, Z, E and R at scale 12.
 constexpr LetteringLayout title_lettering{

@@ -1,7 +1,7 @@
 #pragma once
 // The title screen shown before the board.
 
-#include "driver/game.h"
+#include "game/game.h"
 
 namespace vizer {
 

@@ -97,13 +97,13 @@ TEST(ClueBoxes, LongTextThenShortLeavesNoRemnant) {
   ASSERT_LT(length(next), length(from));
 
   TestGame t;
-  t.keyboard.type(" ");
-  t.keyboard.type(std::string(static_cast<std::size_t>(from - 1), '+'));
-  t.keyboard.then_check([&] {
+  t.host.type(" ");
+  t.host.type(std::string(static_cast<std::size_t>(from - 1), '+'));
+  t.host.then_check([&] {
     EXPECT_TRUE(box_shows(t.screen(), across_row, across_clue_numbers[from],
                           texts[static_cast<std::size_t>(from)], yellow));
   });
-  t.keyboard.type("+");
+  t.host.type("+");
   t.play();
   EXPECT_TRUE(box_shows(t.screen(), across_row, across_clue_numbers[next],
                         texts[static_cast<std::size_t>(next)], yellow));
@@ -121,10 +121,10 @@ std::vector<std::uint8_t> box_pixels(const Screen& screen) {
 TEST(ClueBoxes, ArrowsLettersAndSpaceLeaveTheBoxesAlone) {
   TestGame t;
   std::vector<std::uint8_t> before;
-  t.keyboard.type(" ++]-");
-  t.keyboard.then_check([&] { before = box_pixels(t.screen()); });
-  for (int scan : {72, 80, 77, 75, 77}) t.keyboard.press_extended(scan);
-  t.keyboard.type("QZ a");
+  t.host.type(" ++]-");
+  t.host.then_check([&] { before = box_pixels(t.screen()); });
+  for (int scan : {72, 80, 77, 75, 77}) t.host.press_extended(scan);
+  t.host.type("QZ a");
   t.play();
   ASSERT_FALSE(before.empty());
   EXPECT_EQ(box_pixels(t.screen()), before);
@@ -138,9 +138,9 @@ TEST(ClueBoxes, ArrowsLettersAndSpaceLeaveTheBoxesAlone) {
 TEST(ClueBoxes, WriteOnlyTheirCompartments) {
   TestGame t;
   std::vector<std::uint8_t> before;
-  t.keyboard.type(" ");
-  t.keyboard.then_check([&] { before = box_pixels(t.screen()); });
-  t.keyboard.type("+]-+[");
+  t.host.type(" ");
+  t.host.then_check([&] { before = box_pixels(t.screen()); });
+  t.host.type("+]-+[");
   t.play();
   ASSERT_FALSE(before.empty());
   const std::vector<std::uint8_t> after = box_pixels(t.screen());

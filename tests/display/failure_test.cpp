@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "display/posix_file_system.h"
 #include "display/screen.h"
-#include "support/scripted_keyboard.h"
+#include "posix/posix_file_system.h"
+#include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
 namespace vizer {
@@ -14,10 +14,10 @@ namespace {
 
 class Failures : public ::testing::Test {
  protected:
-  testing::ScriptedKeyboard keyboard;
+  testing::ScriptedHost host;
   testing::TempDir dir;
   PosixFileSystem files{dir.path().string()};
-  Screen screen{keyboard, files};
+  Screen screen{host, files};
 };
 
 TEST_F(Failures, WithoutATrapAFailureEndsTheProgramWithItsMessageAndStatusOne) {
@@ -25,7 +25,8 @@ TEST_F(Failures, WithoutATrapAFailureEndsTheProgramWithItsMessageAndStatusOne) {
     screen.open_file(1, "vizer5.sav", FileMode::reading);
     FAIL() << "the failure was not reported";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 1);
+    EXPECT_EQ(end.reason, EndReason::failure);
+    EXPECT_EQ(exit_status_of(end), 1);
     EXPECT_EQ(end.message, "File not found");
   }
 }
@@ -40,20 +41,43 @@ TEST_F(Failures, WithATrapTheOperationReturnsAndTheTrapGetsTheNumber) {
   EXPECT_EQ(caught, (std::vector<int>{failure::bad_file_name_or_number, failure::bad_file_name}));
 }
 
-TEST_F(Failures, EndProgramEndsWithStatusZeroOrTheGivenOne) {
+TEST_F(Failures, EndProgramEndsByQuittingOrWithTheGivenReason) {
   try {
     screen.end_program();
     FAIL();
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(end.reason, EndReason::quit);
+    EXPECT_EQ(exit_status_of(end), 0);
     EXPECT_EQ(end.message, "");
   }
   try {
-    screen.end_program(3, "window closed");
+    screen.end_program(EndReason::failed_save, "not saved");
     FAIL();
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.status, 3);
-    EXPECT_EQ(end.message, "window closed");
+    EXPECT_EQ(end.reason, EndReason::failed_save);
+    EXPECT_EQ(exit_status_of(end), 1);
+    EXPECT_EQ(end.message, "not saved");
+  }
+}
+
+TEST(ProgramEnds, EachReasonHasItsExitStatusAndSaysWhoRestoresTheLockKeys) {
+  struct Row {
+    ProgramEnd end;
+    int status;
+    bool game_restored;
+  };
+  const Row rows[] = {
+      {{EndReason::quit, {}, 0}, 0, true},
+      {{EndReason::failed_save, {}, 0}, 1, true},
+      {{EndReason::closed, {}, 0}, 0, false},
+      {{EndReason::signal, {}, 2}, 130, false},
+      {{EndReason::signal, {}, 15}, 143, false},
+      {{EndReason::failure, {}, 0}, 1, false},
+      {{EndReason::script_used_up, {}, 0}, 1, false},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(exit_status_of(row.end), row.status) << static_cast<int>(row.end.reason);
+    EXPECT_EQ(game_restored_lock_keys(row.end.reason), row.game_restored);
   }
 }
 

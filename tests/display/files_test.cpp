@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "display/posix_file_system.h"
 #include "display/screen.h"
-#include "support/scripted_keyboard.h"
+#include "posix/posix_file_system.h"
+#include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
 namespace vizer {
 namespace {
 
-using testing::ScriptedKeyboard;
+using testing::ScriptedHost;
 using testing::TempDir;
 
 // A file system that passes everything to the real one, except that writes
@@ -39,9 +39,9 @@ class FlakyFileSystem : public FileSystem {
       if (owner_.fail_writes) raise_failure(failure::disk_full);
       real_->write(bytes);
     }
-    void commit() override {
+    CommitReport commit() override {
       if (owner_.fail_commits) raise_failure(failure::disk_full);
-      real_->commit();
+      return real_->commit();
     }
     FlakyFileSystem& owner_;
     std::unique_ptr<OutputFile> real_;
@@ -63,11 +63,11 @@ class Files : public ::testing::Test {
     return names;
   }
 
-  ScriptedKeyboard keyboard;
+  ScriptedHost host;
   TempDir dir;
   PosixFileSystem real_files{dir.path().string()};
   FlakyFileSystem files{real_files};
-  Screen screen{keyboard, files};
+  Screen screen{host, files};
   std::vector<int> failures;
 };
 
@@ -356,7 +356,7 @@ TEST_F(Files, AFailedCommitIsReportedAndLeavesTheOldFileWhole) {
 TEST_F(Files, AFileNeverClosedLeavesTheOldFileWhole) {
   dir.write("vizer5.sav", "old\r\n");
   {
-    Screen other(keyboard, files);
+    Screen other(host, files);
     other.open_file(1, "vizer5.sav", FileMode::writing);
     other.write_line(1, "new");
   }

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "display/posix_file_system.h"
 #include "display/screen.h"
-#include "support/scripted_keyboard.h"
+#include "posix/posix_file_system.h"
+#include "support/scripted_host.h"
 
 namespace vizer {
 namespace {
 
-using testing::ScriptedKeyboard;
+using testing::ScriptedHost;
 
 std::string key(int first, int second) {
   return {static_cast<char>(first), static_cast<char>(second)};
@@ -28,19 +28,19 @@ class KeyCodes : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(KeyCodes, PollGivesTheWholeKeyAndWaitItsFirstCharacterOnly) {
   const KeyCase& c = GetParam();
   {
-    ScriptedKeyboard keyboard;
+    ScriptedHost keyboard;
     PosixFileSystem files("/nonexistent");
     Screen screen(keyboard, files);
     keyboard.press(c.keystroke);
     EXPECT_EQ(screen.poll_key(), c.polled);
   }
-  ScriptedKeyboard keyboard;
+  ScriptedHost host;
   PosixFileSystem files("/nonexistent");
-  Screen screen(keyboard, files);
-  keyboard.press(c.keystroke);
+  Screen screen(host, files);
+  host.press(c.keystroke);
   EXPECT_EQ(screen.wait_key(), c.waited);
   // The scan code of a two-character key is not left waiting.
-  EXPECT_TRUE(screen.keyboard_buffer().keystrokes.empty());
+  EXPECT_EQ(screen.keystrokes_waiting(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,38 +57,50 @@ INSTANTIATE_TEST_SUITE_P(
 
 class Keyboard : public ::testing::Test {
  protected:
-  ScriptedKeyboard keyboard;
+  ScriptedHost host;
   PosixFileSystem files{"/nonexistent"};
-  Screen screen{keyboard, files};
+  Screen screen{host, files};
+};
+
+// A host whose every wait brings the same result.
+struct FixedHost : Host {
+  explicit FixedHost(WaitResult r) : result(std::move(r)) {}
+  void present(const Screen&, std::span<const FrameRect>) override {}
+  WaitResult wait(WaitFor why) override {
+    waits.push_back(why);
+    return result;
+  }
+  WaitResult result;
+  std::vector<WaitFor> waits;
 };
 
 TEST_F(Keyboard, PollWithNoKeyAsksTheDeviceOnceAndReturnsEmptyText) {
-  // A device that has nothing to give.
-  struct Idle : KeyboardDevice {
-    std::vector<Wait> waits;
-    void await_keystrokes(KeyboardBuffer&, Wait why) override { waits.push_back(why); }
-  } idle;
+  // A host that has nothing to give.
+  FixedHost idle(WaitResult{});
   Screen idle_screen(idle, files);
   EXPECT_EQ(idle_screen.poll_key(), "");
-  EXPECT_EQ(idle.waits, std::vector{KeyboardDevice::Wait::poll});
+  EXPECT_EQ(idle.waits, std::vector{WaitFor::poll});
 }
 
-TEST_F(Keyboard, KeysTypedWhileBusyComeInTypingOrderWithoutAskingTheDevice) {
-  auto& typed = screen.keyboard_buffer().keystrokes;
-  typed = {"a", key(0, 77), "b", "\x1b"};
-  EXPECT_EQ(screen.poll_key(), "a");
-  EXPECT_EQ(screen.wait_key(), std::string(1, '\0'));
-  EXPECT_EQ(screen.poll_key(), "b");
-  EXPECT_EQ(screen.wait_key(), "\x1b");
-  EXPECT_TRUE(keyboard.waits.empty());
+TEST_F(Keyboard, KeysTypedWhileBusyComeInTypingOrderWithoutAskingTheHostAgain) {
+  FixedHost burst(WaitResult{WaitResult::Kind::keys, {"a", key(0, 77), "b", "\x1b"}, 0, 0});
+  Screen burst_screen(burst, files);
+  EXPECT_EQ(burst_screen.poll_key(), "a");
+  EXPECT_EQ(burst_screen.wait_key(), std::string(1, '\0'));
+  EXPECT_EQ(burst_screen.poll_key(), "b");
+  EXPECT_EQ(burst_screen.wait_key(), "\x1b");
+  EXPECT_EQ(burst.waits, std::vector{WaitFor::poll});
 }
 
 TEST_F(Keyboard, WaitKeyAsksUntilAKeyArrives) {
-  struct Slow : KeyboardDevice {
+  struct Slow : Host {
     int calls = 0;
-    void await_keystrokes(KeyboardBuffer& buffer, Wait why) override {
-      EXPECT_EQ(why, Wait::key);
-      if (++calls == 3) buffer.keystrokes.push_back("y");
+    void present(const Screen&, std::span<const FrameRect>) override {}
+    WaitResult wait(WaitFor why) override {
+      EXPECT_EQ(why, WaitFor::key);
+      WaitResult result;
+      if (++calls == 3) result.keystrokes.push_back("y");
+      return result;
     }
   } slow;
   Screen slow_screen(slow, files);
@@ -99,12 +111,12 @@ TEST_F(Keyboard, WaitKeyAsksUntilAKeyArrives) {
 TEST_F(Keyboard, UnknownKeystrokesAreDropped) {
   const std::vector<std::string> unknown = {"", "ab", key(128, 72), std::string(1, '\0'),
                                             std::string("\0HX", 3)};
-  for (const auto& k : unknown) keyboard.press(k);
-  keyboard.press("x");
-  for (const auto& k : unknown) keyboard.press(k);
-  keyboard.press(key(0, 80));
-  for (const auto& k : unknown) keyboard.press(k);
-  keyboard.press("z");
+  for (const auto& k : unknown) host.press(k);
+  host.press("x");
+  for (const auto& k : unknown) host.press(k);
+  host.press(key(0, 80));
+  for (const auto& k : unknown) host.press(k);
+  host.press("z");
 
   std::vector<std::string> polled;
   while (polled.size() < 2) {
@@ -114,15 +126,56 @@ TEST_F(Keyboard, UnknownKeystrokesAreDropped) {
   EXPECT_EQ(screen.wait_key(), "z");
 }
 
-TEST_F(Keyboard, LockFlagsAreTheShiftByteTheFrontEndSeedsAndSeesWritten) {
-  screen.keyboard_buffer().shift_state = lock_bit::num_lock | lock_bit::caps_lock;
-  EXPECT_EQ(screen.lock_flags(), lock_bit::num_lock | lock_bit::caps_lock);
+TEST_F(Keyboard, LockFlagsAreTheShiftByteTheHostSeedsAndSeesWritten) {
+  Screen seeded(host, files, lock_bit::num_lock | lock_bit::caps_lock);
+  EXPECT_EQ(seeded.lock_flags(), lock_bit::num_lock | lock_bit::caps_lock);
 
-  screen.write_lock_flags(lock_bit::caps_lock);
-  EXPECT_EQ(screen.lock_flags(), lock_bit::caps_lock);
-  EXPECT_EQ(screen.keyboard_buffer().shift_state, lock_bit::caps_lock);
-  EXPECT_EQ(keyboard.lock_writes, std::vector<std::uint8_t>{lock_bit::caps_lock});
+  seeded.write_lock_flags(lock_bit::caps_lock);
+  EXPECT_EQ(seeded.lock_flags(), lock_bit::caps_lock);
+  EXPECT_EQ(host.lock_writes, std::vector<std::uint8_t>{lock_bit::caps_lock});
 }
+
+TEST_F(Keyboard, LockKeysPressedDuringAWaitFlipTheirBits) {
+  FixedHost pressed(WaitResult{WaitResult::Kind::keys, {"x"}, lock_bit::num_lock, 0});
+  Screen toggled(pressed, files, lock_bit::num_lock | lock_bit::caps_lock);
+  EXPECT_EQ(toggled.poll_key(), "x");
+  EXPECT_EQ(toggled.lock_flags(), lock_bit::caps_lock);
+}
+
+struct EndCase {
+  const char* name;
+  WaitResult result;
+  EndReason reason;
+  int signal;
+};
+
+class WaitEnds : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(WaitEnds, AWaitThatSaysTheGameMustEndEndsItWithThatReason) {
+  PosixFileSystem files{"/nonexistent"};
+  for (const WaitFor why : {WaitFor::poll, WaitFor::key}) {
+    FixedHost ending(GetParam().result);
+    Screen screen(ending, files);
+    try {
+      why == WaitFor::poll ? screen.poll_key() : screen.wait_key();
+      FAIL() << "the game went on";
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.reason, GetParam().reason);
+      EXPECT_EQ(end.signal, GetParam().signal);
+    }
+    EXPECT_EQ(ending.waits, std::vector{why});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, WaitEnds,
+    ::testing::Values(
+        EndCase{"Closed", WaitResult{WaitResult::Kind::closed, {}, 0, 0}, EndReason::closed, 0},
+        EndCase{"Signal", WaitResult{WaitResult::Kind::signal, {"x"}, 0, 15}, EndReason::signal,
+                15},
+        EndCase{"ScriptUsedUp", WaitResult{WaitResult::Kind::script_used_up, {}, 0, 0},
+                EndReason::script_used_up, 0}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vizer

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "display/font.h"
-#include "display/posix_file_system.h"
 #include "display/screen.h"
-#include "support/scripted_keyboard.h"
+#include "posix/posix_file_system.h"
+#include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
 namespace vizer::testing {
@@ -53,10 +53,10 @@ class ScreenTest : public ::testing::Test {
     return true;
   }
 
-  ScriptedKeyboard keyboard;
+  ScriptedHost host;
   TempDir dir;
   PosixFileSystem files{dir.path().string()};
-  Screen screen{keyboard, files};
+  Screen screen{host, files};
   std::vector<int> failures;
 };
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "display/posix_file_system.h"
 #include "display/screen.h"
-#include "support/scripted_keyboard.h"
+#include "posix/posix_file_system.h"
+#include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
 namespace vizer {
@@ -31,10 +31,10 @@ class TurtleTest : public ::testing::Test {
     return n;
   }
 
-  testing::ScriptedKeyboard keyboard;
+  testing::ScriptedHost host;
   testing::TempDir dir;
   PosixFileSystem files{dir.path().string()};
-  Screen screen{keyboard, files};
+  Screen screen{host, files};
   std::vector<int> failures;
 };
 
@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"r-5", -5, 0, 6}, MoveCase{"r--5", 5, 0, 6},
                       MoveCase{"r+-+5", -5, 0, 6}, MoveCase{"r5;u2", 5, -2, 8},
                       MoveCase{"br1234;u", 1234, -1, 1}, MoveCase{"bu12345", 0, -12345, 1},
-                      MoveCase{"r-u", 0, -1, 2}, MoveCase{"tar5", 5, 0, 6},
-                      MoveCase{"t a 9 0 r 5", 0, -5, 6}, MoveCase{"p15,r2", 2, 0, 3}));
+                      MoveCase{"tar5", 5, 0, 6}, MoveCase{"t a 9 0 r 5", 0, -5, 6},
+                      MoveCase{"p15,r2", 2, 0, 3}));
 
 struct ScaleCase {
   const char* text;
@@ -288,13 +288,15 @@ TEST_P(MalformedTurtle, FailsWith5AfterRunningWhatCameBefore) {
 }
 
 // Each text follows "r2" and is followed by "r7", except the ones that fail
-// only at the very end of the text, which are run on their own below.
+// only at the very end of the text, which are run on their own below. A sign
+// without digits is no number, even where TA and P read a letter as 0.
 INSTANTIATE_TEST_SUITE_P(Texts, MalformedTurtle,
                          ::testing::Values("q", ",", "b;", "m10,10", "x", "c", "cr", "c;", "s",
                                            "su", "s0", "s256", "a", "ad", "a4", "a-1", "ta361",
                                            "ta-361", "tr", "tq", "p4r", "p4;4", "r12345", "r123456",
                                            "c=nope;", "c=;", "c=letter_colourr", "c-1", "p-1,4",
-                                           "p4,-1"));
+                                           "p4,-1", "c-", "a-", "r-", "u+-", "tac+u", "ta-", "p-,4",
+                                           "p4,-"));
 
 class MalformedAtTheEnd : public TurtleTest, public ::testing::WithParamInterface<const char*> {};
 

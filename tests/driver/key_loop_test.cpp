@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/keystroke.h"
 #include "support/test_game.h"
 
 namespace vizer {
@@ -12,16 +13,13 @@ namespace {
 
 using testing::TestGame;
 
-std::string extended(int scan_code) {
-  return std::string{'\0', static_cast<char>(scan_code)};
-}
-
 TEST(UpperCaseKey, ReachesBothCharactersOfAKey) {
-  EXPECT_EQ(upper_case_key("e"), "E");
-  EXPECT_EQ(upper_case_key("Z"), "Z");
-  EXPECT_EQ(upper_case_key("["), "[");
-  EXPECT_EQ(upper_case_key(extended('h')), extended('H'));  // Alt+F1 becomes Up
-  EXPECT_EQ(upper_case_key(std::string(1, '\xe1')), std::string(1, '\xe1'));
+  using keystroke::upper_case;
+  EXPECT_EQ(upper_case("e"), "E");
+  EXPECT_EQ(upper_case("Z"), "Z");
+  EXPECT_EQ(upper_case("["), "[");
+  EXPECT_EQ(upper_case(keystroke::extended('h')), keystroke::extended('H'));  // Alt+F1 becomes Up
+  EXPECT_EQ(upper_case(std::string(1, '\xe1')), std::string(1, '\xe1'));
 }
 
 struct MoveCase {
@@ -36,34 +34,37 @@ class ArrowKeys : public ::testing::TestWithParam<MoveCase> {};
 // to 8; Alt+F1, F9, F6 and F4 upper-case into the arrows' codes.
 TEST_P(ArrowKeys, MoveTheCursorFromSquareOne) {
   TestGame t;
-  t.keyboard.type(" ");
-  t.keyboard.press(GetParam().key);
+  t.host.type(" ");
+  t.host.press(GetParam().key);
   t.play();
   EXPECT_EQ(t.state().current_square, GetParam().square_after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dispatch, ArrowKeys,
-    ::testing::Values(MoveCase{"Up", extended(72), 118}, MoveCase{"Down", extended(80), 10},
-                      MoveCase{"Right", extended(77), 2}, MoveCase{"Left", extended(75), 8},
-                      MoveCase{"AltF1", extended(104), 118}, MoveCase{"AltF9", extended(112), 10},
-                      MoveCase{"AltF6", extended(109), 2}, MoveCase{"AltF4", extended(107), 8}),
-    [](const auto& test_case) { return std::string(test_case.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dispatch, ArrowKeys,
+                         ::testing::Values(MoveCase{"Up", keystroke::extended(72), 118},
+                                           MoveCase{"Down", keystroke::extended(80), 10},
+                                           MoveCase{"Right", keystroke::extended(77), 2},
+                                           MoveCase{"Left", keystroke::extended(75), 8},
+                                           MoveCase{"AltF1", keystroke::extended(104), 118},
+                                           MoveCase{"AltF9", keystroke::extended(112), 10},
+                                           MoveCase{"AltF6", keystroke::extended(109), 2},
+                                           MoveCase{"AltF4", keystroke::extended(107), 8}),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(KeyLoop, KeysOutsideTheTableChangeNothing) {
   TestGame t;
   std::vector<std::uint8_t> before;
   PlayState state_before;
-  t.keyboard.type(" ");
-  t.keyboard.then_check([&] {
+  t.host.type(" ");
+  t.host.then_check([&] {
     before.assign(t.screen().pixels().begin(), t.screen().pixels().end());
     state_before = t.state();
   });
   for (const std::string& key :
        {std::string("1"), std::string("\r"), std::string("\t"), std::string("\b"), std::string("!"),
-        std::string("{"), std::string(1, '\xff'), extended(59), extended(71), extended(83),
-        extended(68)}) {
-    t.keyboard.press(key);
+        std::string("{"), std::string(1, '\xff'), keystroke::extended(59), keystroke::extended(71),
+        keystroke::extended(83), keystroke::extended(68)}) {
+    t.host.press(key);
   }
   t.play();
   ASSERT_FALSE(before.empty());
@@ -85,8 +86,8 @@ TEST(KeyLoop, EscEndsPlayAndLeadsToTheSavePrompt) {
   TestGame t;
   t.play_keys("\x1b");
   // The save prompt waits for Y or N with wait_key.
-  ASSERT_FALSE(t.keyboard.waits.empty());
-  EXPECT_EQ(t.keyboard.waits.back(), KeyboardDevice::Wait::key);
+  ASSERT_FALSE(t.host.waits.empty());
+  EXPECT_EQ(t.host.waits.back(), WaitFor::key);
 }
 
 TEST(KeyLoop, BracketsAreTheSameKeyAndSwapTheDirection) {

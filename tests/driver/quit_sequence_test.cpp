@@ -5,8 +5,11 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "display/posix_file_system.h"
+#include "driver/game_runner.h"
+#include "posix/posix_file_system.h"
 #include "puzzle/publisher_texts.h"
 #include "support/test_game.h"
 #include "support/text_cells.h"
@@ -21,11 +24,11 @@ const std::string esc = "\x1b";
 TEST(QuitSequence, AsksWhetherToSaveInTheClearedPanel) {
   TestGame t;
   bool asked = false;
-  t.keyboard.type(" " + esc);
-  t.keyboard.then_check([&] {
+  t.host.type(" " + esc);
+  t.host.then_check([&] {
     asked = true;
     const Screen& s = t.screen();
-    EXPECT_EQ(t.keyboard.waits.back(), KeyboardDevice::Wait::key);
+    EXPECT_EQ(t.host.waits.back(), WaitFor::key);
     const std::array<std::string_view, 6> lines = {"         ", " Want To ", "  Save?  ",
                                                    "         ", "   Y/N   ", "         "};
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -47,15 +50,15 @@ TEST(QuitSequence, OnlyYesOrNoAnswers) {
   for (const std::string answer : {"n", "N", "y", "Y"}) {
     SCOPED_TRACE(answer);
     TestGame t;
-    t.keyboard.type(" " + esc + esc + "\r\tq1 " + esc);
-    t.keyboard.then_check([&] {
+    t.host.type(" " + esc + esc + "\r\tq1 " + esc);
+    t.host.then_check([&] {
       EXPECT_EQ(t.screen().mode(), Mode::graphics);
       EXPECT_FALSE(t.dir.exists("vizer5.sav"));
     });
-    t.keyboard.type(answer);
+    t.host.type(answer);
     const auto end = t.play();
     ASSERT_TRUE(end.has_value());
-    EXPECT_EQ(end->status, 0);
+    EXPECT_EQ(end->reason, EndReason::quit);
     EXPECT_TRUE(end->message.empty());
     EXPECT_EQ(t.screen().mode(), Mode::text);
     EXPECT_EQ(t.dir.exists("vizer5.sav"), answer == "y" || answer == "Y");
@@ -83,28 +86,115 @@ TEST(QuitSequence, RestoresNumLockByFlippingIt) {
   }};
   for (const LockCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TestGame t;
-    std::uint8_t& shift_state = t.screen().keyboard_buffer().shift_state;
-    shift_state = c.at_start;
-    t.keyboard.type(" ");
-    t.keyboard.then_check([&] {
-      if (c.toggled_in_play) shift_state ^= lock_bit::num_lock;
-    });
-    t.keyboard.type("a");
-    t.keyboard.then_check([&] { EXPECT_EQ(shift_state, c.during_play); });
-    t.keyboard.type(esc + "n");
+    TestGame t{c.at_start};
+    t.host.type(" ");
+    if (c.toggled_in_play) t.host.press_lock(lock_bit::num_lock);
+    t.host.type("a");
+    t.host.then_check([&] { EXPECT_EQ(t.screen().lock_flags(), c.during_play); });
+    t.host.type(esc + "n");
     ASSERT_TRUE(t.play().has_value());
-    EXPECT_EQ(shift_state, c.at_end);
-    EXPECT_EQ(t.keyboard.lock_writes.size(), c.writes);
+    EXPECT_EQ(t.screen().lock_flags(), c.at_end);
+    EXPECT_EQ(t.host.lock_writes.size(), c.writes);
+  }
+}
+
+// A directory whose saves succeed and then report what a test gives them.
+class ReportingFiles : public FileSystem {
+ public:
+  ReportingFiles(const std::string& directory, CommitReport report)
+      : real_(directory), report_(std::move(report)) {}
+  std::unique_ptr<InputFile> open_input(std::string_view name) override {
+    return real_.open_input(name);
+  }
+  std::unique_ptr<OutputFile> open_output(std::string_view name) override {
+    return std::make_unique<Output>(real_.open_output(name), report_);
+  }
+
+ private:
+  struct Output : OutputFile {
+    Output(std::unique_ptr<OutputFile> real, CommitReport report)
+        : real_(std::move(real)), report_(std::move(report)) {}
+    void write(std::string_view bytes) override { real_->write(bytes); }
+    CommitReport commit() override {
+      real_->commit();
+      return report_;
+    }
+    std::unique_ptr<OutputFile> real_;
+    CommitReport report_;
+  };
+  PosixFileSystem real_;
+  CommitReport report_;
+};
+
+std::string row_of(const Screen& s, int row) {
+  std::string text;
+  for (int column = 1; column <= Screen::columns; ++column) {
+    text += static_cast<char>(s.text_cell(row, column).character);
+  }
+  return text;
+}
+
+// A save that kept the progress but met something the player must know
+// (an unreadable old file kept aside, a disk error after the file was in
+// place) says so on row 25 and on standard error, and the run succeeds.
+TEST(QuitSequence, ASaveWithSomethingToTellSaysSoAndSucceeds) {
+  const std::string durable_error =
+      "Your progress was saved to vizer5.sav, but the disk reported: Device I/O error";
+  const std::string kept = "Your progress was saved. The unreadable old file is now ";
+  const std::string far_away =
+      "../../a/rather/long/way/to/the/players/own/saves/vizer5.sav.unreadable";
+  struct NoteCase {
+    const char* name;
+    CommitReport report;
+    std::string message;                // row 25 shows its first 80 characters
+    std::vector<std::string> warnings;  // more to say, on standard error only
+  };
+  const std::vector<NoteCase> cases = {
+      {"not durable", {failure::device_io_error, ""}, durable_error, {}},
+      {"not durable, disk full",
+       {failure::disk_full, ""},
+       "Your progress was saved to vizer5.sav, but the disk reported: Disk full",
+       {}},
+      {"kept aside", {0, "vizer5.sav.unreadable"}, kept + "vizer5.sav.unreadable", {}},
+      {"kept aside far away", {0, far_away}, kept + far_away, {}},
+      {"both",
+       {failure::device_io_error, "vizer5.sav.unreadable.3"},
+       durable_error,
+       {kept + "vizer5.sav.unreadable.3"}},
+  };
+  for (const NoteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ScriptedHost host;
+    testing::TempDir dir;
+    ReportingFiles files(dir.path().string(), c.report);
+    GameRunner runner(host, files);
+    const Game& game = runner.game();
+    host.type(" " + esc + "y");
+    const ProgramEnd end = runner.run();
+
+    EXPECT_EQ(end.reason, EndReason::quit);
+    EXPECT_EQ(exit_status_of(end), 0);
+    EXPECT_EQ(end.message, c.message);
+    EXPECT_EQ(host.warnings, c.warnings);
+    EXPECT_TRUE(dir.exists("vizer5.sav"));
+    const Screen& s = game.screen;
+    EXPECT_EQ(s.text_cell(3, 22).character, 0xc9);  // the end screen's box
+    std::string shown = c.message.substr(0, 80);
+    shown.resize(80, ' ');
+    EXPECT_EQ(row_of(s, 25), shown);
+    EXPECT_EQ(row_of(s, 24), std::string(80, '\xb2'));  // nothing scrolled
+    EXPECT_EQ(s.text_cell(25, 1).attribute, 0x0e);      // yellow on black
+    EXPECT_EQ(s.cursor_row(), 15);
+    EXPECT_EQ(s.cursor_column(), 1);
   }
 }
 
 // The end screen, cell by cell, as the player sees it.
 TEST(EndScreen, ShadeBoxBandAndComments) {
-  testing::ScriptedKeyboard keyboard;
+  testing::ScriptedHost host;
   testing::TempDir dir;
   PosixFileSystem files(dir.path().string());
-  Game game(keyboard, files);
+  Game game(host, files);
   draw_end_screen(game);
   const Screen& s = game.screen;
 

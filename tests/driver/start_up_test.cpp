@@ -21,12 +21,11 @@ class NumLockAtStart : public ::testing::TestWithParam<LockCase> {};
 // Num Lock on at start goes off for play, and only its bit is written; off at
 // start it is left alone. Caps Lock is never touched.
 TEST_P(NumLockAtStart, IsSwitchedOffOnlyWhenOn) {
-  TestGame t;
-  t.screen().keyboard_buffer().shift_state = GetParam().at_start;
+  TestGame t{GetParam().at_start};
   t.play_keys("");
-  EXPECT_EQ(t.screen().keyboard_buffer().shift_state, GetParam().during_play);
+  EXPECT_EQ(t.screen().lock_flags(), GetParam().during_play);
   EXPECT_EQ(t.state().num_lock_changed, GetParam().num_lock_changed);
-  EXPECT_EQ(t.keyboard.lock_writes.size(), GetParam().writes);
+  EXPECT_EQ(t.host.lock_writes.size(), GetParam().writes);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, NumLockAtStart,
@@ -48,9 +47,9 @@ TEST(StartUp, WithoutProgressPlayStartsOnSquareOneWithAcrossActive) {
   EXPECT_EQ(s.resumed, 0);
   for (int i = 1; i <= square_count; ++i) EXPECT_TRUE(s.entries[i].empty()) << i;
   // The title waited for a key, then play polls.
-  ASSERT_GE(t.keyboard.waits.size(), 2u);
-  EXPECT_EQ(t.keyboard.waits.front(), KeyboardDevice::Wait::key);
-  EXPECT_EQ(t.keyboard.waits.back(), KeyboardDevice::Wait::poll);
+  ASSERT_GE(t.host.waits.size(), 2u);
+  EXPECT_EQ(t.host.waits.front(), WaitFor::key);
+  EXPECT_EQ(t.host.waits.back(), WaitFor::poll);
 }
 
 TEST(StartUp, TheFailureTrapKeepsTheNumberAndTheProgramGoesOn) {

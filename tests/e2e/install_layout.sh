@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build tree into a scratch prefix and checks what lands where:
-# both binaries in bin/ and runnable from there, the man pages compressed
-# with their version filled in, the desktop entry naming an installed binary
-# and an installed icon, the icons as PNGs of their directory's size, and the
-# copyright file with both licences. Without the game binary (a build with
-# no front-end) only the replay tool's part is checked.
+# the replay tool in bin/ and the game in games/, both runnable from there,
+# the man pages compressed with their version and the changelog's date
+# filled in, the desktop entry starting the installed game with --desktop
+# and naming an installed icon, the icons as PNGs of their directory's size,
+# the AppStream metadata under the desktop entry's name, and in the doc
+# folder the copyright file with both licences, the changelog, and the
+# players' guide with every picture it shows. Without the game binary (a
+# build with no front-end) only the replay tool's part is checked.
 set -euo pipefail
 
 replay=${1:?usage: install_layout.sh <path of vizer-replay> [<path of vizer>]}
@@ -24,12 +27,21 @@ expect_file() {  # PATH-UNDER-PREFIX
   [ -f "$prefix/$1" ] || fail "$1 is not installed"
 }
 
+# The newest changelog entry's date, as YYYY-MM-DD: the man pages' and the
+# AppStream release's.
+expect_file share/doc/vizer/changelog.gz
+changelog=$(gzip -dc "$prefix/share/doc/vizer/changelog.gz") || fail "changelog.gz is not gzip"
+[[ $changelog == "vizer ("* ]] || fail "share/doc/vizer/changelog.gz is no Debian changelog of vizer"
+release_date=$(sed -n 's/^ -- .*  \(.*\)$/\1/p' <<<"$changelog" | head -1)
+[ -n "$release_date" ] || fail "the changelog's newest entry has no date"
+release_date=$(date -u -d "$release_date" +%F) || fail "the changelog's date is no date"
+
 expect_man_page() {  # SECTION NAME
   local page=share/man/man$1/$2.$1.gz
   expect_file "$page"
   local text
   text=$(gzip -dc "$prefix/$page") || fail "$page is not gzip"
-  [[ ${text%%$'\n'*} == ".TH ${2^^} $1 "* ]] || fail "$page starts with '${text%%$'\n'*}'"
+  [[ ${text%%$'\n'*} == ".TH ${2^^} $1 $release_date "* ]] || fail "$page starts with '${text%%$'\n'*}'"
   [[ ! $text =~ @[A-Z_]+@ ]] || fail "$page has an unfilled placeholder"
 }
 
@@ -53,27 +65,43 @@ status=0
 expect_file share/doc/vizer/copyright
 grep -q "the vizer developers" "$prefix/share/doc/vizer/copyright" || fail "copyright lacks the licence"
 grep -q "Bolkhovityanov" "$prefix/share/doc/vizer/copyright" || fail "copyright lacks the font's"
+expect_file share/doc/vizer/players.md
+pictures=$(grep -o '(pictures/[^)]*\.png)' "$prefix/share/doc/vizer/players.md" | tr -d '()') || true
+[ -n "$pictures" ] || fail "the players' guide shows no pictures"
+for picture in $pictures; do
+  size=$(png_size "$prefix/share/doc/vizer/$picture") || fail "the guide's $picture is not installed"
+  [ "$size" = 640x480 ] || [ "$size" = 640x400 ] || fail "the guide's $picture is $size"
+done
 
 if [ -z "$game" ]; then
   echo "PASS: install layout of the replay tool (built without the game)"
   exit 0
 fi
 
-[ -x "$prefix/bin/vizer" ] || fail "bin/vizer is not installed"
-version=$("$prefix/bin/vizer" --version) || fail "installed vizer --version failed"
+[ -x "$prefix/games/vizer" ] || fail "games/vizer is not installed"
+[ ! -e "$prefix/bin/vizer" ] || fail "vizer is installed in bin/ as well as games/"
+version=$("$prefix/games/vizer" --version) || fail "installed vizer --version failed"
 [ "$(printf '%s\n' "$version" | wc -l)" = 1 ] || fail "vizer --version printed more than one line"
 [[ $version =~ ^vizer\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "vizer --version printed '$version'"
 expect_man_page 6 vizer
 
-desktop=share/applications/vizer.desktop
+app_id=com.example.vizer
+desktop=share/applications/$app_id.desktop
 expect_file "$desktop"
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/$desktop")
+exec_line=$(sed -n 's/^Exec=//p' "$prefix/$desktop")
 icon_name=$(sed -n 's/^Icon=//p' "$prefix/$desktop")
-[ -x "$prefix/bin/$exec_name" ] || fail "the desktop entry runs '$exec_name', which is not in bin/"
+[ "$exec_line" = "vizer --desktop" ] || fail "the desktop entry runs '$exec_line', not 'vizer --desktop'"
+metainfo=share/metainfo/$app_id.metainfo.xml
+expect_file "$metainfo"
+grep -q "<id>$app_id</id>" "$prefix/$metainfo" || fail "$metainfo has another id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$prefix/$metainfo" ||
+  fail "$metainfo does not launch $desktop"
+grep -q "<release version=\"${version#vizer }\" date=\"$release_date\"" "$prefix/$metainfo" ||
+  fail "$metainfo has no release entry for ${version#vizer } of $release_date"
 for size in 32 48 128; do
   icon=share/icons/hicolor/${size}x${size}/apps/$icon_name.png
   expect_file "$icon"
   [ "$(png_size "$prefix/$icon")" = "${size}x${size}" ] || fail "$icon is not a ${size}x${size} PNG"
 done
 
-echo "PASS: install layout: bin, man pages, desktop entry, icons, copyright"
+echo "PASS: install layout: bin, games, man pages, desktop entry, icons, metadata, docs"

@@ -12,20 +12,26 @@
 #include <span>
 #include <string_view>
 
-#include "driver/game.h"
+#include "game/game.h"
 #include "progress/progress_file.h"
 #include "support/probe_fixture.h"
 
 namespace {
 
-class Answering : public vizer::KeyboardDevice {
+class Answering : public vizer::Host {
  public:
   explicit Answering(char answer) : answer_(answer) {}
-  void await_keystrokes(vizer::KeyboardBuffer& buffer, Wait why) override {
+  void present(const vizer::Screen&, std::span<const vizer::FrameRect>) override {}
+  vizer::WaitResult wait(vizer::WaitFor why) override {
     // Loading never polls; only the resume prompt may wait, and only once.
-    if (why != Wait::key || ++waits_ > 1) std::abort();
-    buffer.keystrokes.emplace_back(1, answer_);
+    if (why != vizer::WaitFor::key || ++waits_ > 1) std::abort();
+    vizer::WaitResult result;
+    result.keystrokes.emplace_back(1, answer_);
+    return result;
   }
+  void warn(std::string_view line) override { warnings.emplace_back(line); }
+
+  std::vector<std::string> warnings;
 
  private:
   char answer_;
@@ -67,9 +73,9 @@ void check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Answering keyboard(size % 3 == 0 ? 'r' : 'c');
+  Answering host(size % 3 == 0 ? 'r' : 'c');
   OneFile files({data, size});
-  vizer::Game game(keyboard, files);
+  vizer::Game game(host, files);
   vizer::testing::prepare_progress_probe(game);
   vizer::load_progress(game);
 
@@ -84,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (state.resumed == 1) {
     check(state.current_square >= 1 && state.current_square <= vizer::square_count);
   }
-  check(game.warnings.size() <= 1);
-  for (const std::string& warning : game.warnings) {
+  check(host.warnings.size() <= 1);
+  for (const std::string& warning : host.warnings) {
     check(warning.find('\n') == std::string::npos);
   }
   return 0;

@@ -1,18 +1,19 @@
 #pragma once
-// A keyboard that never has a key and a file system without files, for fuzz
+// A host that never has a key and a file system without files, for fuzz
 // targets that exercise the screen alone.
 
 #include <memory>
 #include <string_view>
 
 #include "display/file_system.h"
-#include "display/keyboard_device.h"
+#include "display/host.h"
 
 namespace vizer::fuzzing {
 
-class NoKeyboard : public KeyboardDevice {
+class NoKeys : public Host {
  public:
-  void await_keystrokes(KeyboardBuffer&, Wait) override {}
+  void present(const Screen&, std::span<const FrameRect>) override {}
+  WaitResult wait(WaitFor) override { return {}; }
 };
 
 class NoFiles : public FileSystem {

@@ -14,7 +14,7 @@
 namespace {
 
 using vizer::fuzzing::NoFiles;
-using vizer::fuzzing::NoKeyboard;
+using vizer::fuzzing::NoKeys;
 
 void check(bool condition) {
   if (!condition) std::abort();
@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int background = static_cast<std::int8_t>(data[4]);
   const std::string_view text(reinterpret_cast<const char*>(data + 5), size - 5);
 
-  NoKeyboard keyboard;
+  NoKeys host;
   NoFiles files;
-  vizer::Screen screen{keyboard, files};
+  vizer::Screen screen{host, files};
   bool bad_failure = false;
   screen.set_failure_trap(
       [&](int number) { bad_failure |= number != vizer::failure::illegal_function_call; });

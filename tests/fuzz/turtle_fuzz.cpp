@@ -15,7 +15,7 @@
 namespace {
 
 using vizer::fuzzing::NoFiles;
-using vizer::fuzzing::NoKeyboard;
+using vizer::fuzzing::NoKeys;
 
 constexpr int left = 100, top = 80, right = 540, bottom = 400;
 
@@ -58,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
   const vizer::TurtleVariable variables[]{{"v", &v}};
 
-  NoKeyboard keyboard;
+  NoKeys host;
   NoFiles files;
-  vizer::Screen screen{keyboard, files};
+  vizer::Screen screen{host, files};
   screen.set_mode(vizer::Mode::graphics);
   bool bad_failure = false;
   screen.set_failure_trap([&](int number) {

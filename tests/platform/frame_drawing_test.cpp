@@ -1,3 +1,5 @@
+#include "platform/frame_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -5,8 +7,7 @@
 #include <memory>
 #include <ostream>
 
-#include "platform/game_window.h"
-#include "replay/palette.h"
+#include "output/palette.h"
 
 namespace vizer {
 namespace {

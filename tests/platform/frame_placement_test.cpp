@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/game_window.h"
+#include "platform/frame_drawing.h"
 
 namespace vizer {
 namespace {

@@ -131,25 +131,22 @@ TEST(LoadProgress, UnreadableFileStartsAfreshWithAWarning) {
   for (const int failure : {failure::permission_denied, failure::path_file_access_error,
                             failure::path_not_found, failure::device_io_error}) {
     SCOPED_TRACE(failure);
-    testing::ScriptedKeyboard keyboard;
+    testing::ScriptedHost host;
     FailingInput files(failure);
-    Game game(keyboard, files);
-    keyboard.type(" ");
-    keyboard.then_check([&] {
-      EXPECT_EQ(keyboard.waits.back(), KeyboardDevice::Wait::poll);
+    GameRunner runner(host, files);
+    Game& game = runner.game();
+    host.type(" ");
+    host.then_check([&] {
+      EXPECT_EQ(host.waits.back(), WaitFor::poll);
       EXPECT_EQ(game.state.resumed, 0);
       EXPECT_EQ(game.state.current_square, 1);
-      ASSERT_EQ(game.warnings.size(), 1u);
-      EXPECT_NE(game.warnings[0].find(std::string(failure_message(failure))), std::string::npos);
-      EXPECT_NE(game.warnings[0].find("vizer5.sav"), std::string::npos);
-      EXPECT_NE(game.warnings[0].find("saving may fail"), std::string::npos);
-      EXPECT_EQ(game.warnings[0].find('\n'), std::string::npos);
+      ASSERT_EQ(host.warnings.size(), 1u);
+      EXPECT_NE(host.warnings[0].find(std::string(failure_message(failure))), std::string::npos);
+      EXPECT_NE(host.warnings[0].find("vizer5.sav"), std::string::npos);
+      EXPECT_NE(host.warnings[0].find("saving may fail"), std::string::npos);
+      EXPECT_EQ(host.warnings[0].find('\n'), std::string::npos);
     });
-    try {
-      run_game(game);
-      ADD_FAILURE() << "the game should wait for keys";
-    } catch (const testing::KeysRanOut&) {
-    }
+    EXPECT_EQ(runner.run().reason, EndReason::script_used_up) << "the game should wait for keys";
   }
 }
 

@@ -53,15 +53,15 @@ PlayStart play_from(AnyTestGame& t, const std::string& answer = "c",
     start.entries = t.game.state.entries;
     start.square = t.game.state.current_square;
     start.resumed = t.game.state.resumed;
-    start.warnings = t.game.warnings;
-    for (const std::string& key : then) t.keyboard.press(key);
+    start.warnings = t.host.warnings;
+    for (const std::string& key : then) t.host.press(key);
   };
-  t.keyboard.type(" ");
-  t.keyboard.then_check([&t, &start, answer, record] {
-    start.prompt_shown = t.keyboard.waits.back() == KeyboardDevice::Wait::key;
+  t.host.type(" ");
+  t.host.then_check([&t, &start, answer, record] {
+    start.prompt_shown = t.host.waits.back() == WaitFor::key;
     if (start.prompt_shown) {
-      t.keyboard.type(answer);
-      t.keyboard.then_check(record);
+      t.host.type(answer);
+      t.host.then_check(record);
     } else {
       record();
     }

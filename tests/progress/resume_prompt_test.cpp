@@ -22,11 +22,11 @@ std::vector<std::uint8_t> screen_at_play(const std::optional<std::string>& file,
   TestGame t;
   if (file) t.dir.write(progress_name, *file);
   std::vector<std::uint8_t> pixels;
-  t.keyboard.type(" ");
-  t.keyboard.then_check([&] {
-    if (t.keyboard.waits.back() == KeyboardDevice::Wait::key) {
-      t.keyboard.type(answer);
-      t.keyboard.then_check(
+  t.host.type(" ");
+  t.host.then_check([&] {
+    if (t.host.waits.back() == WaitFor::key) {
+      t.host.type(answer);
+      t.host.then_check(
           [&] { pixels.assign(t.screen().pixels().begin(), t.screen().pixels().end()); });
     } else {
       pixels.assign(t.screen().pixels().begin(), t.screen().pixels().end());
@@ -53,8 +53,8 @@ TEST(ResumePrompt, AsksInTheClearedPanel) {
   TestGame t;
   t.dir.write(progress_name, letters_file);
   bool asked = false;
-  t.keyboard.type(" ");
-  t.keyboard.then_check([&] {
+  t.host.type(" ");
+  t.host.then_check([&] {
     asked = true;
     const Screen& s = t.screen();
     const std::array<std::string_view, 6> lines = {"  Want To  ", "  Continue ", "     OR    ",

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/posix_file_system.h"
+#include "posix/posix_file_system.h"
 #include "progress/progress_file.h"
 #include "progress_test_game.h"
 
@@ -43,7 +43,7 @@ TEST(SaveProgress, WritesTheFormatByteForByte) {
     t.dir.write(progress_name, file);
     const auto start = play_from(t, "c", {esc, "y"});
     ASSERT_TRUE(start.end.has_value());
-    EXPECT_EQ(start.end->status, 0);
+    EXPECT_EQ(exit_status_of(*start.end), 0);
     EXPECT_EQ(t.dir.read(progress_name), file);
   }
 }
@@ -73,8 +73,19 @@ TEST(SaveProgress, NoLeavesTheFileUntouched) {
   t.dir.write(progress_name, foreign);
   const auto start = play_from(t, "c", {"Z", esc, "n"});
   ASSERT_TRUE(start.end.has_value());
-  EXPECT_EQ(start.end->status, 0);
+  EXPECT_EQ(exit_status_of(*start.end), 0);
   EXPECT_EQ(t.dir.read(progress_name), foreign);
+}
+
+// Only the failure trap writes last_error: the probe's 53 survives a save
+// that succeeds.
+TEST(SaveProgress, ASuccessfulSaveLeavesTheLastFailureAsItWas) {
+  TestGame t;
+  const auto start = play_from(t, "c", {"A", esc, "y"});
+  ASSERT_TRUE(start.end.has_value());
+  EXPECT_EQ(exit_status_of(*start.end), 0);
+  EXPECT_EQ(t.dir.read(progress_name), progress_file(letters_line("A"), " 1 "));
+  EXPECT_EQ(t.state().last_error, failure::file_not_found);
 }
 
 // --- Saving that fails ----------------------------------------------------------
@@ -95,7 +106,7 @@ class DiskFull : public FileSystem {
    public:
     explicit FullOutput(std::unique_ptr<OutputFile> real) : real_(std::move(real)) {}
     void write(std::string_view) override { raise_failure(failure::disk_full); }
-    void commit() override { real_->commit(); }
+    CommitReport commit() override { return real_->commit(); }
 
    private:
     std::unique_ptr<OutputFile> real_;
@@ -104,16 +115,15 @@ class DiskFull : public FileSystem {
 };
 
 struct DiskFullGame {
-  testing::ScriptedKeyboard keyboard;
+  testing::ScriptedHost host;
   testing::TempDir dir;
   DiskFull files{dir.path().string()};
-  Game game{keyboard, files};
+  GameRunner runner{host, files};
+  Game& game = runner.game();
   std::optional<ProgramEnd> play() {
-    try {
-      return run_game(game);
-    } catch (const testing::KeysRanOut&) {
-      return std::nullopt;
-    }
+    ProgramEnd end = runner.run();
+    if (end.reason == EndReason::script_used_up) return std::nullopt;
+    return end;
   }
 };
 
@@ -132,7 +142,7 @@ std::vector<std::string> names_in(const std::filesystem::path& directory) {
 void expect_failed_save(const Game& game, const std::optional<ProgramEnd>& end,
                         std::string_view why) {
   ASSERT_TRUE(end.has_value());
-  EXPECT_EQ(end->status, 1);
+  EXPECT_EQ(exit_status_of(*end), 1);
   EXPECT_NE(end->message.find("NOT saved"), std::string::npos) << end->message;
   EXPECT_NE(end->message.find(why), std::string::npos) << end->message;
   EXPECT_EQ(end->message.find('\n'), std::string::npos);
@@ -156,6 +166,8 @@ TEST(SaveProgress, DiskFullKeepsTheOldFileAndSaysSo) {
   t.dir.write(progress_name, old_file);
   const auto start = play_from(t, "c", {"N", "E", "W", esc, "y"});
   expect_failed_save(t.game, start.end, "Disk full");
+  // The square line is still written, and fails alike.
+  EXPECT_EQ(t.game.state.last_error, failure::disk_full);
   EXPECT_EQ(t.dir.read(progress_name), old_file);
   EXPECT_EQ(names_in(t.dir.path()), std::vector<std::string>{progress_name});
 }
@@ -165,6 +177,8 @@ TEST(SaveProgress, DirectoryInPlaceOfTheFileIsReportedAndKept) {
   std::filesystem::create_directory(t.dir.path() / progress_name);
   const auto start = play_from(t, "c", {"A", esc, "y"});
   expect_failed_save(t.game, start.end, "Path/File access error");
+  // The writes after the failed open still run, on a slot that is not open.
+  EXPECT_EQ(t.state().last_error, failure::bad_file_name_or_number);
   EXPECT_TRUE(std::filesystem::is_directory(t.dir.path() / progress_name));
 }
 
@@ -176,7 +190,36 @@ TEST(SaveProgress, ReadOnlyDirectoryKeepsTheOldFileAndSaysSo) {
   const auto start = play_from(t, "c", {"B", esc, "y"});
   chmod(t.dir.path().c_str(), 0755);
   expect_failed_save(t.game, start.end, "Path/File access error");
+  EXPECT_EQ(t.state().last_error, failure::bad_file_name_or_number);
   EXPECT_EQ(t.dir.read(progress_name), old_file);
+}
+
+// A file the player may write but not read: play starts afresh with a
+// warning, and the save keeps the old file beside the new one instead of
+// writing over progress it never saw.
+TEST(SaveProgress, AnUnreadableFileIsKeptAsideNotOverwritten) {
+  if (geteuid() == 0) GTEST_SKIP() << "the mode bits do not stop root from reading";
+  TestGame t;
+  t.dir.write(progress_name, old_file);
+  ASSERT_EQ(chmod((t.dir.path() / progress_name).c_str(), 0200), 0);
+  const auto start = play_from(t, "c", {"N", esc, "y"});
+  ASSERT_EQ(start.warnings.size(), 1u);
+  EXPECT_NE(start.warnings[0].find("cannot be read"), std::string::npos);
+  EXPECT_EQ(start.entries[1], "");
+
+  ASSERT_TRUE(start.end.has_value());
+  EXPECT_EQ(exit_status_of(*start.end), 0);
+  const std::string message =
+      "Your progress was saved. The unreadable old file is now vizer5.sav.unreadable";
+  EXPECT_EQ(start.end->message, message);
+  std::string row_25;
+  for (int column = 1; column <= Screen::columns; ++column) {
+    row_25 += static_cast<char>(t.screen().text_cell(25, column).character);
+  }
+  EXPECT_EQ(row_25, message + std::string(80 - message.size(), ' '));
+  EXPECT_EQ(t.dir.read(progress_name), progress_file(letters_line("N"), " 1 "));
+  ASSERT_EQ(chmod((t.dir.path() / "vizer5.sav.unreadable").c_str(), 0600), 0);
+  EXPECT_EQ(t.dir.read("vizer5.sav.unreadable"), old_file);
 }
 
 }  // namespace

@@ -136,14 +136,20 @@ TEST(PuzzleContent, NoAnswerRepeatsAnotherAndTheSetLettersHold) {
   EXPECT_EQ(grid.across[0].answer, "BORE");
   EXPECT_EQ(grid.across[1].answer, "BOIL");
   EXPECT_EQ(grid.down[4].answer, "BOCA");
-  EXPECT_EQ(grid.down[19].answer.size(), 6u);  // Down 29
-  EXPECT_EQ(grid.across[7].answer[3], 'A');    // Across 16
+  EXPECT_EQ(grid.across[7].answer[3], 'A');  // Across 16
 }
 
-TEST(PuzzleContent, QuotedCluesAreVerbatim) {
+// The quoted clues sit at their list positions, not at the clue numbers of
+// the same value: Down position 29 is clue 46, three squares long, while
+// clue 29 (position 20) needs a clue of its own.
+TEST(PuzzleContent, QuotedCluesAreVerbatimAtTheirListPositions) {
+  const Numbering& grid = numbering();
   EXPECT_EQ(across_clues()[1], "Gun size");
   EXPECT_EQ(down_clues()[5], ".... Raton, Florida");
-  EXPECT_EQ(down_clues()[20], "Ask for payment repeatedly");
+  EXPECT_EQ(down_clues()[29], "Ask for payment repeatedly");
+  EXPECT_EQ(down_clue_numbers[29], 46);
+  EXPECT_EQ(grid.down[28].answer, "DUN");
+  EXPECT_NE(down_clues()[20], down_clues()[29]);
 }
 
 TEST(PuzzleContent, Across16QuotesAnElevenCharacterTitle) {
@@ -189,7 +195,7 @@ TEST(PuzzleContent, CluesAreShortPrintableAndNeverGiveAwayTheirAnswer) {
       for (const std::string& form : forms) EXPECT_EQ(text.find(form), std::string::npos) << form;
     }
   }
-  EXPECT_EQ(longest_plain, down_clues()[20].size());
+  EXPECT_EQ(longest_plain, down_clues()[29].size());
 }
 
 }  // namespace

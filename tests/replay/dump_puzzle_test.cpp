@@ -35,8 +35,8 @@ TEST(DumpPuzzle, ListsRowsThenAcrossThenDownWithPositionAndNumber) {
       {41, "across 29 50 " + across_clues()[29]},
       {42, "down 1 1 " + down_clues()[1]},
       {46, "down 5 5 .... Raton, Florida"},
-      {61, "down 20 29 Ask for payment repeatedly"},
-      {70, "down 29 46 " + down_clues()[29]},
+      {61, "down 20 29 " + down_clues()[20]},
+      {70, "down 29 46 Ask for payment repeatedly"},
   };
   for (const Case& c : cases) EXPECT_EQ(lines[c.line], c.text) << "line " << c.line + 1;
 }

@@ -12,8 +12,8 @@
 
 #include "board/anchor_tables.h"
 #include "display/screen.h"
+#include "output/frame.h"
 #include "puzzle/grid_map.h"
-#include "replay/frame.h"
 #include "support/board_pixels.h"
 #include "support/text_cells.h"
 

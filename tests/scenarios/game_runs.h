@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "replay/frame.h"
-#include "replay/png_file.h"
+#include "output/frame.h"
 #include "replay/replay.h"
+#include "support/png_file.h"
 #include "support/temp_dir.h"
 
 namespace vizer::testing {

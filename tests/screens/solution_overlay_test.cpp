@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/keystroke.h"
 #include "puzzle/grid_map.h"
 #include "puzzle/solution_rows.h"
 #include "support/board_pixels.h"
@@ -18,7 +19,7 @@ using testing::cell_origin;
 using testing::cell_shows;
 using testing::cells_show;
 using testing::TestGame;
-using Wait = KeyboardDevice::Wait;
+using Wait = WaitFor;
 
 constexpr int yellow = 14;
 constexpr int grey = 7;
@@ -67,16 +68,16 @@ void expect_same_state(const PlayState& a, const PlayState& b) {
 // A board with letters, a moved cursor and stepped clues, so that "unchanged"
 // has something to keep.
 void play_into_a_used_board(TestGame& t) {
-  t.keyboard.type(" AB");
-  t.keyboard.press_extended(80);
-  t.keyboard.type("C+]-");
+  t.host.type(" AB");
+  t.host.press_extended(80);
+  t.host.type("C+]-");
 }
 
 TEST(SolutionOverlay, ShowsTheLettersAndMasksEveryBlackCell) {
   TestGame t;
   play_into_a_used_board(t);
-  t.keyboard.type("\\");
-  t.keyboard.then_check([&] {
+  t.host.type("\\");
+  t.host.then_check([&] {
     const Screen& screen = t.screen();
     for (int r = 1; r <= grid_size; ++r) {
       const std::string_view row = solution_rows[static_cast<std::size_t>(r - 1)];
@@ -104,9 +105,9 @@ TEST(SolutionOverlay, ShowsTheLettersAndMasksEveryBlackCell) {
       }
     }
     EXPECT_TRUE(cells_show(screen, 20, 56, " Press Any Key.... ", red));
-    EXPECT_EQ(t.keyboard.waits.back(), Wait::key);
+    EXPECT_EQ(t.host.waits.back(), Wait::key);
   });
-  t.keyboard.type("x");
+  t.host.type("x");
   t.play();
 }
 
@@ -114,8 +115,8 @@ TEST(SolutionOverlay, ShowsTheLettersAndMasksEveryBlackCell) {
 // mask covers it, so each grey group is one solid shape.
 TEST(SolutionOverlay, RulesShowBetweenLettersAndAreCoveredBetweenBlackCells) {
   TestGame t;
-  t.keyboard.type(" \\");
-  t.keyboard.then_check([&] {
+  t.host.type(" \\");
+  t.host.then_check([&] {
     const Screen& screen = t.screen();
     auto expect_between = [&](int r1, int k1, int r2, int k2, int x, int y) {
       if (is_black(r1, k1) != is_black(r2, k2)) return;
@@ -132,7 +133,7 @@ TEST(SolutionOverlay, RulesShowBetweenLettersAndAreCoveredBetweenBlackCells) {
       }
     }
   });
-  t.keyboard.type("x");
+  t.host.type("x");
   t.play();
 }
 
@@ -141,17 +142,17 @@ TEST(SolutionOverlay, ShowsTheSameTwiceAndLeavesTheBoardAsItWas) {
   Pixels before, first, after, second;
   PlayState state_before;
   play_into_a_used_board(t);
-  t.keyboard.then_check([&] {
+  t.host.then_check([&] {
     before = snapshot(t.screen());
     state_before = t.state();
   });
-  t.keyboard.type("\\");
-  t.keyboard.then_check([&] { first = snapshot(t.screen()); });
-  t.keyboard.type("x");
-  t.keyboard.then_check([&] { after = snapshot(t.screen()); });
-  t.keyboard.type("/");
-  t.keyboard.then_check([&] { second = snapshot(t.screen()); });
-  t.keyboard.type("x");
+  t.host.type("\\");
+  t.host.then_check([&] { first = snapshot(t.screen()); });
+  t.host.type("x");
+  t.host.then_check([&] { after = snapshot(t.screen()); });
+  t.host.type("/");
+  t.host.then_check([&] { second = snapshot(t.screen()); });
+  t.host.type("x");
   t.play();
 
   ASSERT_FALSE(second.empty());
@@ -177,26 +178,27 @@ TEST_P(OverlayEndingKey, IsUsedUpByTheOverlay) {
   Pixels before;
   PlayState state_before;
   play_into_a_used_board(t);
-  t.keyboard.then_check([&] {
+  t.host.then_check([&] {
     before = snapshot(t.screen());
     state_before = t.state();
   });
-  t.keyboard.type("/");
-  t.keyboard.press(GetParam().key);
+  t.host.type("/");
+  t.host.press(GetParam().key);
   bool back_in_play = false;
-  t.keyboard.then_check([&] { back_in_play = t.keyboard.waits.back() == Wait::poll; });
+  t.host.then_check([&] { back_in_play = t.host.waits.back() == Wait::poll; });
   EXPECT_FALSE(t.play().has_value());
   EXPECT_TRUE(back_in_play);
   EXPECT_TRUE(snapshot(t.screen()) == before);
   expect_same_state(t.state(), state_before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, OverlayEndingKey,
-                         ::testing::Values(EndingKey{"Letter", "q"}, EndingKey{"Esc", "\x1b"},
-                                           EndingKey{"Right", std::string{'\0', 77}},
-                                           EndingKey{"Up", std::string{'\0', 72}},
-                                           EndingKey{"Backslash", "\\"}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, OverlayEndingKey,
+    ::testing::Values(EndingKey{"Letter", "q"}, EndingKey{"Esc", "\x1b"},
+                      EndingKey{"Right", keystroke::cursor_key(keystroke::CursorKey::right)},
+                      EndingKey{"Up", keystroke::cursor_key(keystroke::CursorKey::up)},
+                      EndingKey{"Backslash", "\\"}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace vizer

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "display/posix_file_system.h"
+#include "posix/posix_file_system.h"
 #include "puzzle/publisher_texts.h"
 #include "support/test_game.h"
 #include "support/text_cells.h"
@@ -14,14 +14,14 @@ namespace {
 
 // The title screen as start-up shows it, waiting for its key.
 struct TitleGame {
-  testing::ScriptedKeyboard keyboard;
+  testing::ScriptedHost host;
   testing::TempDir dir;
   PosixFileSystem files{dir.path().string()};
-  Game game{keyboard, files};
+  Game game{host, files};
 
   TitleGame() {
     game.screen.set_mode(Mode::graphics);
-    keyboard.type("x");
+    host.type("x");
     show_title_screen(game);
   }
   int pixel(int x, int y) const { return game.screen.pixel(x, y); }
@@ -94,8 +94,8 @@ TEST(TitleScreen, Texts) {
 // current, so start-up's clear empties the inside and keeps the frame.
 TEST(TitleScreen, WaitsForOneKeyAndLeavesItsViewport) {
   TitleGame t;
-  EXPECT_EQ(t.keyboard.waits, std::vector{KeyboardDevice::Wait::key});
-  EXPECT_EQ(t.keyboard.keys_left(), 0u);
+  EXPECT_EQ(t.host.waits, std::vector{WaitFor::key});
+  EXPECT_EQ(t.host.keys_left(), 0u);
   t.game.screen.clear_viewport();
   EXPECT_EQ(t.pixel(100, 200), 0);
   EXPECT_EQ(t.pixel(320, 6), 1);
@@ -106,9 +106,9 @@ TEST(TitleScreen, WaitsForOneKeyAndLeavesItsViewport) {
 
 TEST(TitleScreen, EscDoesNotQuit) {
   testing::TestGame t;
-  t.keyboard.type("\x1b");
+  t.host.type("\x1b");
   EXPECT_FALSE(t.play().has_value());
-  EXPECT_EQ(t.keyboard.waits.back(), KeyboardDevice::Wait::poll);
+  EXPECT_EQ(t.host.waits.back(), WaitFor::poll);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "replay/frame.h"
-#include "replay/png_file.h"
-#include "replay/png_writer.h"
+#include "output/frame.h"
+#include "png/png_writer.h"
+#include "support/png_file.h"
 
 namespace vizer::testing {
 

@@ -15,7 +15,7 @@
 
 #include "display/font.h"
 #include "display/screen.h"
-#include "replay/frame.h"
+#include "output/frame.h"
 
 namespace vizer::testing {
 

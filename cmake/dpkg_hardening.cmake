@@ -1,0 +1,40 @@
+# Optimised builds get the hardening flags Debian builds its packages with,
+# as dpkg-buildflags gives them: _FORTIFY_SOURCE, the stack protector,
+# format-string checks, and RELRO with immediate binding (hardening=+all
+# adds bindnow, which is off by default). The optimisation and debug flags
+# it also prints are left to the build type, and its -ffile-prefix-map too,
+# which would hide the sources from a debugger in a RelWithDebInfo tree.
+#
+# Not with the sanitizers or libFuzzer: _FORTIFY_SOURCE replaces the very
+# libc calls they intercept. Without dpkg-buildflags (not a Debian system)
+# nothing is added.
+
+if(NOT VIZER_HARDENING OR VIZER_SANITIZE OR VIZER_FUZZ)
+  return()
+endif()
+find_program(DPKG_BUILDFLAGS_PROGRAM dpkg-buildflags)
+if(NOT DPKG_BUILDFLAGS_PROGRAM)
+  return()
+endif()
+
+set(hardening_flags "")
+foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+            ${DPKG_BUILDFLAGS_PROGRAM} --get ${kind}
+    OUTPUT_VARIABLE flags
+    OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  list(FILTER flags EXCLUDE REGEX "^-(g|O.*|ffile-prefix-map=.*)$")
+  foreach(flag IN LISTS flags)
+    if(kind STREQUAL LDFLAGS)
+      add_link_options($<$<CONFIG:Release,RelWithDebInfo>:${flag}>)
+    else()
+      add_compile_options($<$<CONFIG:Release,RelWithDebInfo>:${flag}>)
+    endif()
+  endforeach()
+  list(APPEND hardening_flags ${flags})
+endforeach()
+list(JOIN hardening_flags " " hardening_flags)
+message(STATUS "Hardening flags of Release and RelWithDebInfo builds: ${hardening_flags}")

@@ -1,0 +1,76 @@
+#pragma once
+// The host: whoever shows the game and owns the real keyboard (the window,
+// the replay tool, the browser page, a test). The core reaches the outside
+// world through this one interface and a FileSystem; a host never calls back
+// into the core and never throws through it. What a wait brings is returned,
+// and the core itself ends the program when the host says so.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vizer {
+
+class Screen;
+
+// Bits of the PC's shift-state byte.
+namespace lock_bit {
+inline constexpr std::uint8_t num_lock = 0x20;
+inline constexpr std::uint8_t caps_lock = 0x40;
+}  // namespace lock_bit
+
+// A rectangle of the frame, in its pixels: 640 x 480 in graphics mode,
+// 640 x 400 for the text mode's cells.
+struct FrameRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const FrameRect&, const FrameRect&) = default;
+};
+
+enum class WaitFor {
+  poll,  // the key loop found nothing waiting and will ask again at once
+  key,   // a prompt waits for one keystroke
+};
+
+struct WaitResult {
+  enum class Kind {
+    keys,            // the keystrokes below (perhaps none: the game asks again)
+    closed,          // the player closed the game's window or page
+    signal,          // the process was told to end by `signal`
+    script_used_up,  // a scripted host has no keys left
+  };
+  Kind kind = Kind::keys;
+  // Each keystroke is one character, or character 0 followed by a scan code.
+  std::vector<std::string> keystrokes;
+  // Shift-state bits that the player's lock keys flipped since the last wait.
+  std::uint8_t lock_toggles = 0;
+  int signal = 0;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Called before a wait whenever the picture changed since the last call,
+  // with the areas that changed (the whole frame the first time and after a
+  // change of mode). The screen stays as it is until the host returns.
+  virtual void present(const Screen& screen, std::span<const FrameRect> changed) = 0;
+
+  // Called when the game finds no keystroke waiting; blocks until there is
+  // input or a reason to end.
+  virtual WaitResult wait(WaitFor why) = 0;
+
+  // The game wrote the shift-state byte, so the host can switch the real
+  // lock keys to match.
+  virtual void lock_flags_written(std::uint8_t flags) { (void)flags; }
+
+  // A line the player should see although the game screen shows nothing,
+  // such as a progress file that could not be read.
+  virtual void warn(std::string_view line) { (void)line; }
+};
+
+}  // namespace vizer

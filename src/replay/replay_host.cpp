@@ -1,0 +1,50 @@
+#include "replay/replay_host.h"
+
+namespace vizer {
+
+ReplayHost::ReplayHost(ScriptReader& script, ShotTaker take_shot)
+    : script_(script), take_shot_(std::move(take_shot)) {}
+
+void ReplayHost::present(const Screen& screen, std::span<const FrameRect>) {
+  shown_ = &screen;
+}
+
+WaitResult ReplayHost::wait(WaitFor why) {
+  WaitResult result;
+  try {
+    while (std::optional<ScriptStep> step = script_.next()) {
+      switch (step->kind) {
+        case ScriptStep::Kind::shot:
+          if (shown_ != nullptr) take_shot_(*shown_, step->text);
+          break;
+        case ScriptStep::Kind::num_lock:
+          // The Num Lock key changes the shift-state byte and types nothing.
+          result.lock_toggles ^= lock_bit::num_lock;
+          break;
+        case ScriptStep::Kind::key:
+          result.keystrokes.push_back(std::move(step->text));
+          ++keys_delivered_;
+          return result;
+      }
+    }
+  } catch (const ScriptError& error) {
+    script_error_ = error;
+  }
+  ran_out_at_ = why;
+  result.kind = WaitResult::Kind::script_used_up;
+  return result;
+}
+
+std::size_t ReplayHost::finish(const Screen& final_screen) {
+  std::optional<ScriptStep> step = script_.next();
+  for (; step && step->kind == ScriptStep::Kind::shot; step = script_.next()) {
+    take_shot_(final_screen, step->text);
+  }
+  std::size_t keys_left = 0;
+  for (; step; step = script_.next()) {
+    if (step->kind == ScriptStep::Kind::key) ++keys_left;
+  }
+  return keys_left;
+}
+
+}  // namespace vizer

@@ -1,0 +1,55 @@
+#pragma once
+// The host of a replay: it reads the script's next key each time the game
+// waits, takes the script's screenshots of the screen as last presented at
+// that moment, and says the script is used up when it has no key left. A bad
+// token stops the run when the game reaches it: the wait then says the
+// script is used up, and script_error() tells why.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/host.h"
+#include "replay/script.h"
+
+namespace vizer {
+
+class ReplayHost : public Host {
+ public:
+  using ShotTaker = std::function<void(const Screen& screen, const std::string& name)>;
+
+  // Reads from `script`, which must outlive the host.
+  ReplayHost(ScriptReader& script, ShotTaker take_shot);
+
+  void present(const Screen& screen, std::span<const FrameRect> changed) override;
+  WaitResult wait(WaitFor why) override;
+  void warn(std::string_view line) override { warnings_.emplace_back(line); }
+
+  // After the game has ended: takes the shots that were waiting for the
+  // game's next key read, which will never come, of the screen as it ended;
+  // reads the script to its end and returns how many keys it still held.
+  // Throws ScriptError for a bad token there.
+  std::size_t finish(const Screen& final_screen);
+
+  std::size_t keys_delivered() const { return keys_delivered_; }
+  // What the game was waiting for when the script was used up.
+  WaitFor ran_out_at() const { return ran_out_at_; }
+  // The bad token that stopped the run, if one did.
+  const std::optional<ScriptError>& script_error() const { return script_error_; }
+  const std::vector<std::string>& warnings() const { return warnings_; }
+
+ private:
+  ScriptReader& script_;
+  std::size_t keys_delivered_ = 0;
+  ShotTaker take_shot_;
+  // The screen handed to the last present; the game keeps it unchanged
+  // while it waits.
+  const Screen* shown_ = nullptr;
+  WaitFor ran_out_at_ = WaitFor::poll;
+  std::optional<ScriptError> script_error_;
+  std::vector<std::string> warnings_;
+};
+
+}  // namespace vizer

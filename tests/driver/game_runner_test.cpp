@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "display/keystroke.h"
+#include "output/frame.h"
+#include "support/test_game.h"
+
+namespace vizer {
+namespace {
+
+// Keeps a copy of the picture made only of the areas it is told changed, as
+// a window that sends only those does, and checks it against the screen at
+// every wait and at the end.
+class ShadowHost : public testing::ScriptedHost {
+ public:
+  void present(const Screen& screen, std::span<const FrameRect> changed) override {
+    ScriptedHost::present(screen, changed);
+    const Frame now = frame_of(screen);
+    if (shadow.width != now.width || shadow.height != now.height) {
+      shadow = Frame{now.width, now.height, std::vector<std::uint8_t>(now.pixels.size(), 99)};
+    }
+    for (const FrameRect& area : changed) {
+      for (int y = area.y; y < area.y + area.height; ++y) {
+        for (int x = area.x; x < area.x + area.width; ++x) {
+          const auto i = static_cast<std::size_t>(y * now.width + x);
+          shadow.pixels[i] = now.pixels[i];
+        }
+      }
+    }
+  }
+
+  Frame shadow;
+};
+
+TEST(GameRunner, TheChangedAreasAloneRebuildTheScreenAtEveryWaitAndAtTheEnd) {
+  ShadowHost host;
+  testing::TempDir dir;
+  PosixFileSystem files(dir.path().string());
+  GameRunner runner(host, files);
+  const Screen& screen = runner.game().screen;
+  int checks = 0;
+  const auto check = [&] {
+    ++checks;
+    const Frame now = frame_of(screen);
+    ASSERT_EQ(host.shadow.width, now.width);
+    ASSERT_EQ(host.shadow.pixels, now.pixels) << "at check " << checks;
+  };
+  // Title, letters, moves, clue keys, the overlay and its key, erasing, the
+  // save prompt and the end screen.
+  const std::string right = keystroke::cursor_key(keystroke::CursorKey::right);
+  const std::string down = keystroke::cursor_key(keystroke::CursorKey::down);
+  for (const std::string& key :
+       {std::string(" "), std::string("h"), right, std::string("i"), down, std::string("+"),
+        std::string("["), std::string("\\"), std::string("x"), std::string(" "), keystroke::esc,
+        std::string("n")}) {
+    host.press(key);
+    host.then_check(check);
+  }
+  const ProgramEnd end = runner.run();
+  EXPECT_EQ(end.reason, EndReason::quit);
+  check();
+  EXPECT_GE(checks, 12);
+  EXPECT_EQ(screen.mode(), Mode::text);
+}
+
+// A host whose wait fails in its own way, as a broken display connection might.
+class ThrowingHost : public testing::ScriptedHost {
+ public:
+  WaitResult wait(WaitFor) override { throw std::runtime_error("the display went away"); }
+};
+
+TEST(GameRunner, AnythingUnforeseenEndsTheGameAsAFailureWithItsMessage) {
+  ThrowingHost host;
+  testing::TempDir dir;
+  PosixFileSystem files(dir.path().string());
+  GameRunner runner(host, files);
+  const ProgramEnd end = runner.run();
+  EXPECT_EQ(end.reason, EndReason::failure);
+  EXPECT_EQ(end.message, "the display went away");
+  EXPECT_EQ(exit_status_of(end), 1);
+}
+
+}  // namespace
+}  // namespace vizer
