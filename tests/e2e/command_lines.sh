@@ -38,8 +38,10 @@ echo 'x h i <Esc> y' >"-script.txt"
 "$replay" --dir=game --out=pictures --numlock=on --state=state.txt -- -script.txt 2>/dev/null
 status=$?
 [ "$status" = 0 ] || fail "vizer-replay with = forms and -- ended with $status"
-[ -f game/vizer5.sav ] && [ -f pictures/final.png ] && grep -q '^num_lock_changed=1' state.txt ||
+if [ ! -f game/vizer5.sav ] || [ ! -f pictures/final.png ] ||
+  ! grep -q '^num_lock_changed=1' state.txt; then
   fail "vizer-replay with = forms did not write where it was told"
+fi
 expect_usage_error "vizer-replay: unknown option --bogus" "$replay" --bogus -e x
 expect_usage_error "vizer-replay: --dir needs a value" "$replay" -e x --dir
 expect_usage_error "vizer-replay: --numlock takes on or off" "$replay" --numlock=1 -e x

@@ -53,8 +53,9 @@ expect_only_one_shot() {  # PATH WHAT: that picture and no other, here or in the
 expect_error_line() {  # LINE WHAT: the game's only line about screenshots
   local said
   said=$(grep -c screenshot "$work/game.err")
-  grep -qxF "$1" "$work/game.err" && [ "$said" = 1 ] ||
+  if ! grep -qxF "$1" "$work/game.err" || [ "$said" != 1 ]; then
     fail "$2: standard error does not say just \"$1\""
+  fi
 }
 
 end_game() {  # WHAT: ends the game with SIGTERM

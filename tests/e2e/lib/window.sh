@@ -81,7 +81,8 @@ keys() { xdotool key --delay 20 --window "$window" "$@"; }
 
 build_x_helper() {  # compiles x_helper.c; x_helper then runs it
   command -v cc >/dev/null || fail "cc is missing (scripts/packages-test.txt)"
-  cc -O -o "$work/x_helper" "$here/x_helper.c" -lX11 || fail "cannot build x_helper"
+  cc -O -o "$work/x_helper" "$(dirname "${BASH_SOURCE[0]}")/../x_helper.c" -lX11 ||
+    fail "cannot build x_helper"
 }
 x_helper() { "$work/x_helper" "$@"; }
 
