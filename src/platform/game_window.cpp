@@ -17,15 +17,6 @@ namespace {
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// Copies the rows of `area` from the screen's plane into a graphics frame.
-void copy_area(const Screen& screen, const FrameRect& area, Frame& frame) {
-  const auto pixels = screen.pixels();
-  for (int y = area.y; y < area.y + area.height; ++y) {
-    const auto offset = static_cast<std::size_t>(y * Screen::width + area.x);
-    std::memcpy(&frame.pixels[offset], &pixels[offset], static_cast<std::size_t>(area.width));
-  }
-}
-
 }  // namespace
 
 GameWindow::GameWindow(const WindowStart& start) {
@@ -57,14 +48,10 @@ SDL_Surface* GameWindow::surface(bool& fresh) {
 }
 
 void GameWindow::present(const Screen& screen, std::span<const FrameRect> changed) {
-  const bool graphics = screen.mode() == Mode::graphics;
-  const bool same_shape =
-      graphics && frame_.width == Screen::width && frame_.height == Screen::height;
-  if (same_shape) {
-    for (const FrameRect& area : changed) copy_area(screen, area, frame_);
-  } else {
-    frame_ = frame_of(screen);
-  }
+  const Frame& shown = presented_.frame();
+  const bool same_shape = shown.width == Screen::width && shown.height == Screen::height &&
+                          presented_.mode() == Mode::graphics && screen.mode() == Mode::graphics;
+  presented_.apply(screen, changed);
   bool fresh = false;
   SDL_Surface* target = surface(fresh);
   if (target == nullptr) return;
@@ -75,7 +62,7 @@ void GameWindow::present(const Screen& screen, std::span<const FrameRect> change
   std::vector<SDL_Rect> drawn;
   drawn.reserve(changed.size());
   for (const FrameRect& area : changed) {
-    const SDL_Rect rect = draw_frame_area(frame_, *visible_, area);
+    const SDL_Rect rect = draw_frame_area(presented_.frame(), *visible_, area);
     if (rect.w > 0 && rect.h > 0) drawn.push_back(rect);
   }
   if (!drawn.empty()) {
@@ -100,7 +87,7 @@ void GameWindow::redraw() {
   SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   SDL_Surface* visible = visible_part(*target);
   if (visible == nullptr) return;
-  draw_frame(frame_, *visible);
+  draw_frame(presented_.frame(), *visible);
   SDL_UpdateWindowSurface(window_);
   drawn_surface_ = target;
   drawn_w_ = target->w;

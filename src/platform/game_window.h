@@ -14,7 +14,7 @@
 
 #include "display/host.h"
 #include "display/screen.h"
-#include "output/frame.h"
+#include "output/presented_frame.h"
 #include "platform/window_settings.h"
 
 namespace vizer {
@@ -33,7 +33,7 @@ class GameWindow {
   void redraw();
   void toggle_fullscreen();
   // The frame on show (empty before the first present).
-  const Frame& frame() const { return frame_; }
+  const Frame& frame() const { return presented_.frame(); }
   SDL_Window* sdl_window() const { return window_; }
   // The scale of its size outside full screen when it opened.
   int opened_scale() const { return opened_scale_; }
@@ -48,7 +48,7 @@ class GameWindow {
 
   SDL_Window* window_ = nullptr;
   int opened_scale_ = 1;
-  Frame frame_;
+  PresentedFrame presented_;
   SDL_Surface* drawn_surface_ = nullptr;
   int drawn_w_ = 0;
   int drawn_h_ = 0;

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "driver/game_runner.h"
-#include "output/frame.h"
+#include "output/presented_frame.h"
 #include "output/text_dump.h"
 #include "png/png_writer.h"
 #include "posix/posix_file_system.h"
@@ -34,12 +34,12 @@ void write_text_file(const std::filesystem::path& path, const std::string& text)
 }
 
 // NAME.png, and in text mode NAME.txt with the cells.
-void write_shot(const Screen& screen, const std::filesystem::path& out_dir,
+void write_shot(const PresentedFrame& shown, const std::filesystem::path& out_dir,
                 const std::string& name) {
-  write_png((out_dir / (name + ".png")).string(), frame_of(screen));
+  write_png((out_dir / (name + ".png")).string(), shown.frame());
   const auto text_path = out_dir / (name + ".txt");
-  if (screen.mode() == Mode::text) {
-    write_text_file(text_path, text_dump(screen.text_cells()));
+  if (shown.mode() == Mode::text) {
+    write_text_file(text_path, text_dump(shown.text_cells()));
   } else {
     std::filesystem::remove(text_path);  // a stale dump would not match the picture
   }
@@ -64,8 +64,8 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     const std::filesystem::path out_dir = options.out;
     std::filesystem::create_directories(out_dir);
     ScriptReader script(*script_stream);
-    ReplayHost host(script, [&](const Screen& screen, const std::string& name) {
-      write_shot(screen, out_dir, name);
+    ReplayHost host(script, [&](const PresentedFrame& shown, const std::string& name) {
+      write_shot(shown, out_dir, name);
     });
     PosixFileSystem files(options.dir);
     GameRunner runner(host, files, options.num_lock ? lock_bit::num_lock : 0);
@@ -88,7 +88,7 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     } else {
       if (!end.message.empty()) err << "vizer-replay: " << end.message << "\n";
       try {
-        if (const std::size_t unused = host.finish(game.screen); unused > 0) {
+        if (const std::size_t unused = host.finish(); unused > 0) {
           err << "vizer-replay: the game ended with " << unused << " keys of the script unused\n";
         }
       } catch (const ScriptError& error) {
@@ -98,7 +98,7 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     }
     for (const auto& warning : host.warnings()) err << "vizer-replay: " << warning << "\n";
     if (bad_script) return replay_status::bad_script;
-    write_shot(game.screen, out_dir, "final");
+    write_shot(host.shown(), out_dir, "final");
     if (options.state_file) {
       write_text_file(*options.state_file, state_dump(game.state, game.screen.lock_flags()));
     }

@@ -5,8 +5,8 @@ namespace vizer {
 ReplayHost::ReplayHost(ScriptReader& script, ShotTaker take_shot)
     : script_(script), take_shot_(std::move(take_shot)) {}
 
-void ReplayHost::present(const Screen& screen, std::span<const FrameRect>) {
-  shown_ = &screen;
+void ReplayHost::present(const Screen& screen, std::span<const FrameRect> changed) {
+  shown_.apply(screen, changed);
 }
 
 WaitResult ReplayHost::wait(WaitFor why) {
@@ -15,7 +15,7 @@ WaitResult ReplayHost::wait(WaitFor why) {
     while (std::optional<ScriptStep> step = script_.next()) {
       switch (step->kind) {
         case ScriptStep::Kind::shot:
-          if (shown_ != nullptr) take_shot_(*shown_, step->text);
+          take_shot_(shown_, step->text);
           break;
         case ScriptStep::Kind::num_lock:
           // The Num Lock key changes the shift-state byte and types nothing.
@@ -35,10 +35,10 @@ WaitResult ReplayHost::wait(WaitFor why) {
   return result;
 }
 
-std::size_t ReplayHost::finish(const Screen& final_screen) {
+std::size_t ReplayHost::finish() {
   std::optional<ScriptStep> step = script_.next();
   for (; step && step->kind == ScriptStep::Kind::shot; step = script_.next()) {
-    take_shot_(final_screen, step->text);
+    take_shot_(shown_, step->text);
   }
   std::size_t keys_left = 0;
   for (; step; step = script_.next()) {

@@ -1,9 +1,9 @@
 #pragma once
 // The host of a replay: it reads the script's next key each time the game
-// waits, takes the script's screenshots of the screen as last presented at
-// that moment, and says the script is used up when it has no key left. A bad
-// token stops the run when the game reaches it: the wait then says the
-// script is used up, and script_error() tells why.
+// waits, takes the script's screenshots of its copy of the picture as last
+// presented (kept from the changed areas alone, as a window keeps it), and says the script is used
+// up when it has no key left. A bad token stops the run when the game reaches it: the wait then
+// says the script is used up, and script_error() tells why.
 
 #include <cstddef>
 #include <functional>
@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "display/host.h"
+#include "output/presented_frame.h"
 #include "replay/script.h"
 
 namespace vizer {
 
 class ReplayHost : public Host {
  public:
-  using ShotTaker = std::function<void(const Screen& screen, const std::string& name)>;
+  using ShotTaker = std::function<void(const PresentedFrame& shown, const std::string& name)>;
 
   // Reads from `script`, which must outlive the host.
   ReplayHost(ScriptReader& script, ShotTaker take_shot);
@@ -31,7 +32,10 @@ class ReplayHost : public Host {
   // game's next key read, which will never come, of the screen as it ended;
   // reads the script to its end and returns how many keys it still held.
   // Throws ScriptError for a bad token there.
-  std::size_t finish(const Screen& final_screen);
+  std::size_t finish();
+
+  // The picture as last presented: at the end of a run, the final screen.
+  const PresentedFrame& shown() const { return shown_; }
 
   std::size_t keys_delivered() const { return keys_delivered_; }
   // What the game was waiting for when the script was used up.
@@ -44,9 +48,7 @@ class ReplayHost : public Host {
   ScriptReader& script_;
   std::size_t keys_delivered_ = 0;
   ShotTaker take_shot_;
-  // The screen handed to the last present; the game keeps it unchanged
-  // while it waits.
-  const Screen* shown_ = nullptr;
+  PresentedFrame shown_;
   WaitFor ran_out_at_ = WaitFor::poll;
   std::optional<ScriptError> script_error_;
   std::vector<std::string> warnings_;

@@ -5,33 +5,23 @@
 
 #include "display/keystroke.h"
 #include "output/frame.h"
+#include "output/presented_frame.h"
 #include "support/test_game.h"
 
 namespace vizer {
 namespace {
 
-// Keeps a copy of the picture made only of the areas it is told changed, as
-// a window that sends only those does, and checks it against the screen at
-// every wait and at the end.
+// Keeps its copy of the picture from the changed areas alone, as a window
+// that sends only those does, and checks it against the screen at every wait
+// and at the end.
 class ShadowHost : public testing::ScriptedHost {
  public:
   void present(const Screen& screen, std::span<const FrameRect> changed) override {
     ScriptedHost::present(screen, changed);
-    const Frame now = frame_of(screen);
-    if (shadow.width != now.width || shadow.height != now.height) {
-      shadow = Frame{now.width, now.height, std::vector<std::uint8_t>(now.pixels.size(), 99)};
-    }
-    for (const FrameRect& area : changed) {
-      for (int y = area.y; y < area.y + area.height; ++y) {
-        for (int x = area.x; x < area.x + area.width; ++x) {
-          const auto i = static_cast<std::size_t>(y * now.width + x);
-          shadow.pixels[i] = now.pixels[i];
-        }
-      }
-    }
+    shadow.apply(screen, changed);
   }
 
-  Frame shadow;
+  PresentedFrame shadow;
 };
 
 TEST(GameRunner, TheChangedAreasAloneRebuildTheScreenAtEveryWaitAndAtTheEnd) {
@@ -44,8 +34,8 @@ TEST(GameRunner, TheChangedAreasAloneRebuildTheScreenAtEveryWaitAndAtTheEnd) {
   const auto check = [&] {
     ++checks;
     const Frame now = frame_of(screen);
-    ASSERT_EQ(host.shadow.width, now.width);
-    ASSERT_EQ(host.shadow.pixels, now.pixels) << "at check " << checks;
+    ASSERT_EQ(host.shadow.frame().width, now.width);
+    ASSERT_EQ(host.shadow.frame().pixels, now.pixels) << "at check " << checks;
   };
   // Title, letters, moves, clue keys, the overlay and its key, erasing, the
   // save prompt and the end screen.

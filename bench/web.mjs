@@ -1,0 +1,50 @@
+// Figures of the browser version (bench/web): each a median over repeated
+// runs in headless Chromium, and the size of what a player downloads.
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { GamePage, launchBrowser, webDir } from '../tests/web/lib/browser.mjs';
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.ceil((p / 100) * values.length) - 1];
+
+const browser = await launchBrowser();
+
+// Page load (navigation start) to the title on the canvas, over fresh tabs.
+const loads = [];
+for (let i = 0; i < 15; ++i) {
+  const game = await GamePage.open(browser);
+  loads.push(await game.page.evaluate(() => vizer.timing.titleShownAt));
+  await game.close();
+}
+
+// Key event (its time stamp) to the changed area put on the canvas, over
+// letters, arrows, spaces and clue keys in play.
+const game = await GamePage.open(browser);
+await game.step({ type: 'x' });
+await game.page.evaluate(() => { vizer.timing.keyToCanvas.length = 0; });
+const keys = [];
+for (let i = 0; i < 60; ++i) keys.push({ type: 'abcdefghij'[i % 10] }, { press: i % 20 < 10 ? 'ArrowRight' : 'ArrowLeft' }, { type: ' ' }, { type: '+' });
+for (const key of keys) await game.step(key);
+const keyTimes = await game.page.evaluate(() => vizer.timing.keyToCanvas);
+await game.close();
+await browser.close();
+
+const gzipped = (name) => gzipSync(readFileSync(join(webDir, name)), { level: 9 }).length;
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const rows = [
+  ['web: key event to canvas updated, median', `${median(keyTimes).toFixed(2)} ms`, '< 2 ms'],
+  ['web: key event to canvas updated, 95th percentile', `${percentile(keyTimes, 95).toFixed(2)} ms`, ''],
+  ['web: page load to title shown, median', `${median(loads).toFixed(0)} ms`, '< 300 ms'],
+  ['web: vizer.js (wasm inside), gzipped', kb(gzipped('vizer.js')), '< 80 KB'],
+  ['web: whole page (html, js, wasm), gzipped', kb(gzipped('vizer.js') + gzipped('page.js') + gzipped('index.html')), ''],
+];
+const width = Math.max(...rows.map(([what]) => what.length));
+console.log(`| ${'what'.padEnd(width)} | figure | target |`);
+console.log(`|${'-'.repeat(width + 2)}|--------|--------|`);
+for (const [what, value, target] of rows) console.log(`| ${what.padEnd(width)} | ${value} | ${target} |`);
+console.log(`(${keyTimes.length} keys, ${loads.length} page loads)`);

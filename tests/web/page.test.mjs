@@ -1,0 +1,181 @@
+// The page itself: its canvas and title, the keys it keeps from the browser,
+// an idle game costing no CPU, the touch row with the soft keyboard, and the
+// same game from a plain local web server.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { after, before, test } from 'node:test';
+import { frameDifference, GamePage, launchBrowser, webDir } from './lib/browser.mjs';
+import { replayRuns } from './lib/replay.mjs';
+import { parseScript } from './lib/script.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser.close(); });
+
+test('the canvas is the frame at 1x, scaled by a whole factor, and the title is Vizer', async () => {
+  const game = await GamePage.open(browser, {
+    contextOptions: { viewport: { width: 1400, height: 1100 } },
+    beforeLoad: () => {
+      window.persistAsked = false;
+      navigator.storage.persist = async () => { window.persistAsked = true; return true; };
+    },
+  });
+  assert.ok(await game.page.evaluate(() => window.persistAsked), 'asks the browser to keep the storage');
+  assert.ok(await game.page.isHidden('#touch-keys'), 'no touch row without a touch screen');
+  const size = () => game.page.$eval('#screen', (c) => ({
+    width: c.width, height: c.height, cssWidth: c.style.width, cssHeight: c.style.height,
+    rendering: getComputedStyle(c).imageRendering,
+  }));
+  assert.equal(await game.page.title(), 'Vizer');
+  assert.deepEqual(await size(), { width: 640, height: 480, cssWidth: '1280px', cssHeight: '960px', rendering: 'pixelated' });
+  assert.equal(await game.page.evaluate(() => document.fullscreenElement), null, 'full screen is off at first');
+  assert.match(await game.page.textContent('#full-screen-note'), /Esc/);
+  for (const on of [true, false]) {
+    await game.page.click('#full-screen');
+    await game.page.waitForFunction((wanted) => (document.fullscreenElement !== null) === wanted, on);
+  }
+  await game.play(parseScript('x <Esc> n'));
+  assert.deepEqual(await size(), { width: 640, height: 400, cssWidth: '1280px', cssHeight: '800px', rendering: 'pixelated' });
+  assert.ok(await game.page.isVisible('#play-again'));
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('keys the game uses are kept from the browser, F5 included; Ctrl and Meta shortcuts are not', async () => {
+  const script = 'x c <F1> <F2> <F3> <F4> <F5> <F6> <F7> <F8> <F9> <F10> <Shift-F5> <Ctrl-F5> <Alt-F3> ' +
+    '<Backspace> <Tab> <Right> <Space> <Down> / <Left> <Up> <Shot keys> <Esc> n';
+  const [expected] = replayRuns([script]);
+  const game = await GamePage.open(browser);
+  await game.page.evaluate(() => {
+    window.stayedLoaded = true;
+    window.keysSeen = [];
+    window.addEventListener('keydown', (e) => keysSeen.push([e.key, e.defaultPrevented]));
+  });
+  await game.play(parseScript(script), async (name, frame) => {
+    assert.equal(frameDifference(frame, expected.shot(name)), null, `shot ${name}`);
+  });
+  const seen = await game.page.evaluate(() => window.stayedLoaded && keysSeen);
+  assert.ok(seen, 'F5 did not reload the page');
+  const gameKeys = seen.filter(([key]) => !['c', 'x', 'n', 'Shift', 'Control', 'Alt'].includes(key));
+  assert.deepEqual(gameKeys.map(([key]) => key), ['F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10',
+    'F5', 'F5', 'F3', 'Backspace', 'Tab', 'ArrowRight', ' ', 'ArrowDown', '/', 'ArrowLeft', 'ArrowUp', 'Escape']);
+  for (const [key, prevented] of gameKeys) assert.equal(prevented, true, `${key} is kept from the browser`);
+  await game.close();
+
+  const shortcuts = await GamePage.open(browser);
+  await shortcuts.page.evaluate(() => {
+    window.keysSeen = [];
+    window.addEventListener('keydown', (e) => keysSeen.push([e.key, e.defaultPrevented]));
+  });
+  await shortcuts.step({ type: 'x' });
+  for (const key of ['Control+b', 'Meta+b']) await shortcuts.page.keyboard.press(key);
+  const shortcutKeys = await shortcuts.page.evaluate(() => keysSeen.filter(([key]) => key === 'b'));
+  assert.deepEqual(shortcutKeys, [['b', false], ['b', false]]);
+  assert.deepEqual([...game.errors, ...shortcuts.errors], []);
+  await shortcuts.close();
+});
+
+test('the keypad follows the game\'s Num Lock: cursor keys while off, digits while on', async () => {
+  const [expected] = replayRuns(['x <Down> <Right> <NumLock> 2 4 <Shot on> <NumLock> <Left> <Shot off> <Esc> n']);
+  const keys = ['Numpad2', 'Numpad6', 'NumLock', 'Numpad2', 'Numpad4'];
+  const game = await GamePage.open(browser);
+  await game.step({ type: 'x' });
+  for (const press of keys) await game.step({ press });
+  assert.equal(frameDifference(await game.frame(), expected.shot('on')), null, 'Num Lock on');
+  for (const press of ['NumLock', 'Numpad4']) await game.step({ press });
+  assert.equal(frameDifference(await game.frame(), expected.shot('off')), null, 'Num Lock off again');
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('a waiting game uses no CPU: under 1 % of 5 s of main-thread task time', async () => {
+  const game = await GamePage.open(browser);
+  await game.play(parseScript('x c'));
+  const session = await game.page.context().newCDPSession(game.page);
+  await session.send('Performance.enable');
+  const taskSeconds = async () => {
+    const { metrics } = await session.send('Performance.getMetrics');
+    return metrics.find((m) => m.name === 'TaskDuration').value;
+  };
+  const start = await taskSeconds();
+  await new Promise((resolve) => setTimeout(resolve, 5000));
+  const used = (await taskSeconds()) - start;
+  assert.ok(used < 0.05, `${(used * 1000).toFixed(1)} ms of tasks in 5 s`);
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('on a touch screen the touch row and the soft keyboard play a short game', async () => {
+  const script = '+ <Shot board> c <Right> a ] <Shot typed> <Esc> y';
+  const [expected] = replayRuns([script]);
+  const game = await GamePage.open(browser, {
+    contextOptions: { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true },
+  });
+  assert.ok(await game.page.isVisible('#touch-keys'));
+  const { width: canvasWidth } = await game.page.$eval('#screen', (c) => c.getBoundingClientRect());
+  assert.ok(canvasWidth <= 412, `the screen fits the phone: ${canvasWidth} px`);
+  const touchKey = async (key) => {
+    await game.page.tap(`#touch-keys [data-key="${key}"]`);
+    await game.settle();
+  };
+  const softKey = async (text) => {
+    await game.page.keyboard.insertText(text);
+    await game.settle();
+  };
+  const compare = async (name) => {
+    assert.equal(frameDifference(await game.frame(), expected.shot(name)), null, `shot ${name}`);
+  };
+  await touchKey('+');
+  await compare('board');
+  await game.page.tap('#screen');
+  assert.ok(await game.page.evaluate(() => document.activeElement.id === 'soft-keyboard'));
+  // Keys that a soft keyboard or an input method is still composing (key
+  // code 229) are its own, not the game's; its text arrives afterwards.
+  await game.page.$eval('#soft-keyboard', (input) => input.dispatchEvent(new KeyboardEvent('keydown',
+    { key: 'ArrowRight', code: 'ArrowRight', keyCode: 229, isComposing: true, bubbles: true })));
+  await softKey('c');
+  await touchKey('ArrowRight');
+  await softKey('a');
+  await touchKey(']');
+  await compare('typed');
+  await touchKey('Escape');
+  await softKey('y');
+  await compare('final');
+  assert.equal(await game.page.inputValue('#soft-keyboard'), '');
+  assert.deepEqual(await game.storedProgress(), expected.progress);
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('the game, WebAssembly included, stays under its budget of 80 KB gzipped', () => {
+  const size = gzipSync(readFileSync(join(webDir, 'vizer.js')), { level: 9 }).length;
+  assert.ok(size < 80 * 1024, `vizer.js is ${(size / 1024).toFixed(1)} KB gzipped`);
+});
+
+test('the page also runs from a plain local web server', async () => {
+  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', webDir],
+    { stdio: ['ignore', 'pipe', 'ignore'] });
+  try {
+    let output = '';
+    while (!/port (\d+)/.test(output)) {
+      const [chunk] = await once(server.stdout, 'data');
+      output += chunk;
+    }
+    const port = /port (\d+)/.exec(output)[1];
+    const script = '<Shot title> x <Shot board> q <Esc> y';
+    const [expected] = replayRuns([script]);
+    const game = await GamePage.open(browser, { url: `http://127.0.0.1:${port}/index.html` });
+    await game.play(parseScript(script), async (name, frame) => {
+      assert.equal(frameDifference(frame, expected.shot(name)), null, `shot ${name}`);
+    });
+    assert.deepEqual(await game.storedProgress(), expected.progress);
+    assert.deepEqual(game.errors, []);
+    await game.close();
+  } finally {
+    server.kill();
+  }
+});
