@@ -14,6 +14,7 @@
 #include "platform/game_window.h"
 #include "platform/real_num_lock.h"
 #include "platform/sdl_host.h"
+#include "platform/window_title.h"
 #include "posix/posix_file_system.h"
 #include "support/board_fixture.h"
 #include "support/temp_dir.h"
@@ -24,7 +25,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct WindowGame {
-  WindowGame() : window(), num_lock(window.sdl_window()), host(window, num_lock, event, 0) {
+  WindowGame()
+      : window(WindowStart{}),
+        num_lock(window.sdl_window()),
+        title(window.sdl_window()),
+        host(window, num_lock, event, 0, title, Folder{"."}) {
     testing::enter_board_screen(runner.game());
     runner.game().screen.present_changes();
   }
@@ -32,6 +37,7 @@ struct WindowGame {
   GameWindow window;
   RealNumLock num_lock;
   Uint32 event = SDL_RegisterEvents(1);
+  WindowTitle title;
   SdlHost host;
   testing::TempDir dir;
   PosixFileSystem files{dir.path().string()};

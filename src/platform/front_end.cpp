@@ -2,40 +2,51 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 
 #include "driver/game_runner.h"
 #include "output/ansi_screen.h"
+#include "platform/desktop_check.h"
+#include "platform/directories.h"
+#include "platform/ending_signals.h"
+#include "platform/fault_num_lock.h"
 #include "platform/game_window.h"
 #include "platform/real_num_lock.h"
 #include "platform/sdl_host.h"
+#include "platform/settings_file.h"
 #include "platform/signal_watcher.h"
+#include "platform/window_scale.h"
+#include "platform/window_title.h"
 #include "posix/posix_file_system.h"
 
 namespace vizer {
+namespace {
 
-int run_front_end() {
-  SignalWatcher signals;
-  // Signals are ours (SignalWatcher), not turned into SDL_QUIT by SDL.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  std::unique_ptr<GameWindow> window;
-  try {
-    window = std::make_unique<GameWindow>();
-  } catch (const std::exception& error) {
-    std::cerr << "vizer: " << error.what() << "\n";
-    return 1;
+// The progress file's folder, made on the first start from the menu; a
+// folder named on the command line must be there already.
+std::optional<std::string> game_folder_problem(const Folder& folder) {
+  if (folder.create) {
+    if (auto reason = make_directories(folder.path)) {
+      return "cannot make " + folder.path + ": " + *reason;
+    }
+    return std::nullopt;
   }
-  const Uint32 signal_event = SDL_RegisterEvents(1);
-  signals.start(signal_event);
+  if (!is_directory(folder.path)) return folder.path + " is not a directory";
+  return std::nullopt;
+}
 
-  RealNumLock num_lock(window->sdl_window());
+int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& places) {
+  RealNumLock num_lock(window.sdl_window());
+  FaultNumLock fault_num_lock(window.sdl_window(), num_lock.at_start());
+  WindowTitle title(window.sdl_window());
   const auto lock_flags =
       static_cast<std::uint8_t>((num_lock.at_start() ? lock_bit::num_lock : 0) |
                                 ((SDL_GetModState() & KMOD_CAPS) != 0 ? lock_bit::caps_lock : 0));
-  SdlHost host(*window, num_lock, signal_event, lock_flags);
-  PosixFileSystem files(".");
+  SdlHost host(window, num_lock, signal_event, lock_flags, title, places.screenshots);
+  PosixFileSystem files(places.game.path);
   GameRunner runner(host, files, lock_flags);
 
   const ProgramEnd end = runner.run();
@@ -51,6 +62,52 @@ int run_front_end() {
   }
   const int dismissed = host.keep_showing_until_dismissed();
   return dismissed != 0 ? dismissed : exit_status_of(end);
+}
+
+}  // namespace
+
+int run_front_end(const FrontEndOptions& options) {
+  const auto found = file_places(options, player_directories());
+  if (const auto* problem = std::get_if<std::string>(&found)) {
+    std::cerr << "vizer: " << *problem << "\n";
+    return 1;
+  }
+  const FilePlaces& places = std::get<FilePlaces>(found);
+  if (auto problem = game_folder_problem(places.game)) {
+    std::cerr << "vizer: " << *problem << "\n";
+    return 1;
+  }
+  const WindowSettings remembered = places.settings_file.empty()
+                                        ? WindowSettings{}
+                                        : load_window_settings(places.settings_file, std::cerr);
+
+  SignalWatcher signals;
+  // Signals are ours (SignalWatcher), not turned into SDL_QUIT by SDL.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  std::unique_ptr<GameWindow> window;
+  try {
+    window = std::make_unique<GameWindow>(window_start(remembered, options));
+  } catch (const std::exception& error) {
+    std::cerr << "vizer: " << error.what() << "\n";
+    return 1;
+  }
+  if (auto problem = not_a_desktop(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
+    std::cerr << "vizer: " << *problem << "\n";
+    return 1;
+  }
+  const Uint32 signal_event = SDL_RegisterEvents(1);
+  signals.start(signal_event);
+
+  const int status = play_in_window(*window, signal_event, places);
+  if (!places.settings_file.empty()) {
+    const WindowSettings chosen =
+        remembered_after(remembered, options, window->opened_scale(),
+                         window_end(window->sdl_window(), window->opened_scale()));
+    if (chosen != remembered) save_window_settings(places.settings_file, chosen, std::cerr);
+  }
+  window.reset();
+  const int signal = signals.received();
+  return signal != 0 && status == 128 + signal ? exit_status_after(signal) : status;
 }
 
 }  // namespace vizer

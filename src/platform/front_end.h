@@ -2,9 +2,11 @@
 // The game in a window: opens it, plays the game, and ends the way the game
 // ended, with the real Num Lock in order on every way out.
 
+#include "platform/front_end_options.h"
+
 namespace vizer {
 
 // Returns the process's exit status.
-int run_front_end();
+int run_front_end(const FrontEndOptions& options);
 
 }  // namespace vizer

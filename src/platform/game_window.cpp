@@ -1,6 +1,5 @@
 #include "platform/game_window.h"
 
-#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "platform/frame_drawing.h"
 #include "platform/stale_wakeup_errors.h"
+#include "platform/window_scale.h"
 #include "platform/window_size.h"
 
 namespace vizer {
@@ -17,24 +17,19 @@ namespace {
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// The window opens at twice the frame's size where the desktop has room.
-int initial_scale() {
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return std::clamp(std::min(usable.w / Screen::width, usable.h / Screen::height), 1, 2);
-}
-
 }  // namespace
 
-GameWindow::GameWindow() {
+GameWindow::GameWindow(const WindowStart& start) {
   // Without this SDL would back the window surface with an OpenGL renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Before SDL opens the display, so that SDL's own error handler keeps it.
   ignore_stale_wakeup_errors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_failed("cannot open a window");
-  const int scale = initial_scale();
-  window_ = SDL_CreateWindow("Vizer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             Screen::width * scale, Screen::height * scale, SDL_WINDOW_RESIZABLE);
+  opened_scale_ = opening_scale(start.scale);
+  window_ = SDL_CreateWindow(
+      "Vizer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::width * opened_scale_,
+      Screen::height * opened_scale_,
+      SDL_WINDOW_RESIZABLE | (start.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (window_ == nullptr) sdl_failed("cannot open a window");
   if (SDL_GetWindowSurface(window_) == nullptr) sdl_failed("cannot draw in the window");
 }

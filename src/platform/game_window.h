@@ -15,13 +15,14 @@
 #include "display/host.h"
 #include "display/screen.h"
 #include "output/presented_frame.h"
+#include "platform/window_settings.h"
 
 namespace vizer {
 
 class GameWindow {
  public:
   // Opens the window; throws std::runtime_error when there is no display.
-  GameWindow();
+  explicit GameWindow(const WindowStart& start);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -34,6 +35,8 @@ class GameWindow {
   // The frame on show (empty before the first present).
   const Frame& frame() const { return presented_.frame(); }
   SDL_Window* sdl_window() const { return window_; }
+  // The scale of its size outside full screen when it opened.
+  int opened_scale() const { return opened_scale_; }
 
  private:
   // The window surface, made anew by SDL whenever the window's size changed;
@@ -44,6 +47,7 @@ class GameWindow {
   SDL_Surface* visible_part(SDL_Surface& surface);
 
   SDL_Window* window_ = nullptr;
+  int opened_scale_ = 1;
   PresentedFrame presented_;
   SDL_Surface* drawn_surface_ = nullptr;
   int drawn_w_ = 0;

@@ -1,29 +1,50 @@
-// vizer: the crossword in a window. The game takes no options; --help and
-// --version say what it is.
+// vizer: the crossword in a window. Its options say where its files go and
+// how the window opens; --help lists them.
 
+#include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
+#include "platform/desktop_check.h"
 #include "platform/front_end.h"
+#include "platform/front_end_options.h"
 
 namespace {
 
-constexpr std::string_view usage = "usage: vizer [--help | --version]";
+int vizer_main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const auto parsed = vizer::parse_front_end_options(args);
+  if (const auto* error = std::get_if<vizer::UsageError>(&parsed)) {
+    std::cerr << "vizer: " << error->message << "\n" << vizer::vizer_usage << "\n";
+    return 2;
+  }
+  const auto& options = std::get<vizer::FrontEndOptions>(parsed);
+  if (options.help) {
+    std::cout << vizer::vizer_usage << "\n" << vizer::vizer_option_list;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "vizer " << VIZER_VERSION << "\n";
+    return 0;
+  }
+  if (auto problem = vizer::missing_desktop(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                                            std::getenv("SDL_VIDEODRIVER"))) {
+    std::cerr << "vizer: " << *problem << "\n";
+    return 1;
+  }
+  return vizer::run_front_end(options);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::cout << usage << " (the crossword of VOL I - 5, played in a window)\n";
-    return 0;
+  try {
+    return vizer_main(argc, argv);
+  } catch (const std::exception& error) {
+    // Out of memory or a broken standard stream: say so rather than abort.
+    std::cerr << "vizer: " << error.what() << "\n";
+    return 1;
   }
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::cout << "vizer " << VIZER_VERSION << "\n";
-    return 0;
-  }
-  if (argc > 1) {
-    std::cerr << "vizer: unknown argument " << argv[1] << "\n" << usage << "\n";
-    return 2;
-  }
-  return vizer::run_front_end();
 }

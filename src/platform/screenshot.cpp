@@ -1,23 +1,70 @@
 #include "platform/screenshot.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 #include <stdexcept>
 
+#include "platform/directories.h"
 #include "png/png_writer.h"
 
 namespace vizer {
+namespace {
 
-std::string save_screenshot(const Frame& frame) {
-  for (int number = 1; number <= 9999; ++number) {
-    char name[16];
-    std::snprintf(name, sizeof name, "vizer-%04d.png", number);
-    if (!std::filesystem::exists(name)) {
-      write_png(name, frame);
-      return name;
-    }
+constexpr int last_number = 9999;
+
+std::string name_of(int number) {
+  char name[32];
+  std::snprintf(name, sizeof name, "vizer-%04d.png", number);
+  return name;
+}
+
+ScreenshotResult write_claimed(int fd, const std::string& path, const Frame& frame) {
+  std::FILE* file = fdopen(fd, "wb");
+  if (file == nullptr) {
+    const std::string reason = std::strerror(errno);
+    close(fd);
+    unlink(path.c_str());
+    return {path, reason};
   }
-  throw std::runtime_error("no free screenshot name left (vizer-0001.png to vizer-9999.png)");
+  try {
+    write_png(file, path, frame);
+    return {path, {}};
+  } catch (const std::runtime_error& error) {
+    unlink(path.c_str());  // ours: a picture cut short is no picture
+    // The message is "cannot write PATH: REASON".
+    const std::string message = error.what();
+    const std::string prefix = "cannot write " + path + ": ";
+    return {path, message.starts_with(prefix) ? message.substr(prefix.size()) : message};
+  }
+}
+
+}  // namespace
+
+ScreenshotResult save_screenshot(const Folder& folder, const Frame& frame) {
+  if (folder.create) {
+    if (auto reason = make_directories(folder.path)) return {folder.path, *reason};
+  }
+  for (int number = 1; number <= last_number; ++number) {
+    const std::string path = path_in(folder.path, name_of(number));
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) return write_claimed(fd, path, frame);
+    if (errno != EEXIST) return {path, std::strerror(errno)};
+  }
+  return {folder.path, "no free name left (" + name_of(1) + " to " + name_of(last_number) + ")"};
+}
+
+std::string screenshot_title(const ScreenshotResult& result) {
+  if (!result.reason.empty()) return "screenshot not saved: " + result.reason;
+  return "saved " + result.path.substr(result.path.rfind('/') + 1);
+}
+
+std::string screenshot_report(const ScreenshotResult& result) {
+  if (!result.reason.empty()) return "screenshot not saved: " + result.path + ": " + result.reason;
+  return "screenshot saved as " + result.path;
 }
 
 }  // namespace vizer

@@ -1,7 +1,8 @@
 #include "platform/sdl_host.h"
 
+#include <chrono>
 #include <iostream>
-#include <stdexcept>
+#include <utility>
 
 #include "platform/key_mapping.h"
 #include "platform/screenshot.h"
@@ -9,7 +10,7 @@
 namespace vizer {
 namespace {
 
-constexpr const char* window_title = "Vizer";
+constexpr std::chrono::seconds screenshot_title_time{4};
 
 bool is_redraw_event(const SDL_WindowEvent& event) {
   return event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
@@ -18,8 +19,13 @@ bool is_redraw_event(const SDL_WindowEvent& event) {
 }  // namespace
 
 SdlHost::SdlHost(GameWindow& window, RealNumLock& num_lock, Uint32 signal_event,
-                 std::uint8_t lock_flags)
-    : window_(window), num_lock_(num_lock), signal_event_(signal_event), lock_flags_(lock_flags) {}
+                 std::uint8_t lock_flags, WindowTitle& title, Folder screenshots)
+    : window_(window),
+      num_lock_(num_lock),
+      signal_event_(signal_event),
+      title_(title),
+      screenshots_(std::move(screenshots)),
+      lock_flags_(lock_flags) {}
 
 void SdlHost::present(const Screen& screen, std::span<const FrameRect> changed) {
   window_.present(screen, changed);
@@ -48,12 +54,7 @@ void SdlHost::lock_flags_written(std::uint8_t flags) {
 
 void SdlHost::warn(std::string_view line) {
   std::cerr << "vizer: " << line << "\n";
-  show_title(std::string(window_title) + ": " + std::string(line));
-  warning_in_title_ = true;
-}
-
-void SdlHost::show_title(const std::string& title) {
-  SDL_SetWindowTitle(window_.sdl_window(), title.c_str());
+  title_.show_until_key(line);
 }
 
 bool SdlHost::handle(const SDL_Event& event, WaitFor why, WaitResult& result) {
@@ -61,6 +62,7 @@ bool SdlHost::handle(const SDL_Event& event, WaitFor why, WaitResult& result) {
     result = WaitResult{WaitResult::Kind::signal, {}, result.lock_toggles, event.user.code};
     return false;
   }
+  if (title_.handle(event)) return true;
   switch (event.type) {
     case SDL_QUIT:
       if (why == WaitFor::key) {
@@ -71,10 +73,7 @@ bool SdlHost::handle(const SDL_Event& event, WaitFor why, WaitResult& result) {
       break;
     case SDL_KEYDOWN:
       drop_next_text_ = false;
-      if (warning_in_title_) {
-        show_title(window_title);
-        warning_in_title_ = false;
-      }
+      title_.key_pressed();
       handle_key_down(event.key.keysym, result);
       break;
     case SDL_TEXTINPUT:
@@ -128,12 +127,9 @@ bool SdlHost::handle_window_key(const SDL_Keysym& key) {
 
 void SdlHost::take_screenshot() {
   if (window_.frame().width == 0) return;
-  try {
-    const std::string name = save_screenshot(window_.frame());
-    std::cerr << "vizer: screenshot saved as " << name << "\n";
-  } catch (const std::exception& error) {
-    std::cerr << "vizer: " << error.what() << "\n";
-  }
+  const ScreenshotResult shot = save_screenshot(screenshots_, window_.frame());
+  std::cerr << "vizer: " << screenshot_report(shot) << "\n";
+  title_.show_for(screenshot_title(shot), screenshot_title_time);
 }
 
 int SdlHost::keep_showing_until_dismissed() {
@@ -141,8 +137,10 @@ int SdlHost::keep_showing_until_dismissed() {
   while (SDL_WaitEvent(&event) == 1) {
     if (event.type == signal_event_) return 128 + event.user.code;
     if (event.type == SDL_QUIT) return 0;
+    if (title_.handle(event)) continue;
     if (event.type == SDL_WINDOWEVENT) handle_window_event(event.window);
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+      title_.key_pressed();
       const SDL_Keysym& key = event.key.keysym;
       const bool modifier = key.sym >= SDLK_LCTRL && key.sym <= SDLK_RGUI;
       if (!modifier && !lock_bit_of_key(key) && !handle_window_key(key)) return 0;

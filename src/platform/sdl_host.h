@@ -13,15 +13,18 @@
 #include <string>
 
 #include "display/host.h"
+#include "platform/file_places.h"
 #include "platform/game_window.h"
 #include "platform/real_num_lock.h"
+#include "platform/window_title.h"
 
 namespace vizer {
 
 class SdlHost : public Host {
  public:
   // lock_flags: the shift-state byte the game starts with.
-  SdlHost(GameWindow& window, RealNumLock& num_lock, Uint32 signal_event, std::uint8_t lock_flags);
+  SdlHost(GameWindow& window, RealNumLock& num_lock, Uint32 signal_event, std::uint8_t lock_flags,
+          WindowTitle& title, Folder screenshots);
 
   void present(const Screen& screen, std::span<const FrameRect> changed) override;
   WaitResult wait(WaitFor why) override;
@@ -40,18 +43,17 @@ class SdlHost : public Host {
   bool handle_window_key(const SDL_Keysym& key);
   void handle_window_event(const SDL_WindowEvent& event);
   void take_screenshot();
-  void show_title(const std::string& title);
 
   GameWindow& window_;
   RealNumLock& num_lock_;
   Uint32 signal_event_;
+  WindowTitle& title_;
+  Folder screenshots_;
   // The game's shift-state byte as this side knows it: what the game last
   // wrote, with the lock keys pressed since.
   std::uint8_t lock_flags_;
   // A keypad key was mapped from its key event; drop the text SDL sends for it.
   bool drop_next_text_ = false;
-  // A warning is in the title until the next key.
-  bool warning_in_title_ = false;
 };
 
 }  // namespace vizer

@@ -13,6 +13,13 @@
 namespace vizer {
 
 void write_png(const std::string& path, const Frame& frame) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr)
+    throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+  write_png(file, path, frame);
+}
+
+void write_png(std::FILE* file, const std::string& path, const Frame& frame) {
   std::array<png_byte, 3 * pc_palette.size()> colour_map{};
   for (std::size_t i = 0; i < pc_palette.size(); ++i) {
     colour_map[3 * i] = pc_palette[i].r;
@@ -26,9 +33,6 @@ void write_png(const std::string& path, const Frame& frame) {
   image.height = static_cast<png_uint_32>(frame.height);
   image.format = PNG_FORMAT_RGB_COLORMAP;
   image.colormap_entries = pc_palette.size();
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr)
-    throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
   const bool written = png_image_write_to_stdio(&image, file, 0, frame.pixels.data(), frame.width,
                                                 colour_map.data()) != 0;
   const bool closed = std::fclose(file) == 0;

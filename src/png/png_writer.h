@@ -2,6 +2,7 @@
 // Writes a frame as an indexed PNG: the 16 PC colours as its palette, so each
 // pixel value is the colour number.
 
+#include <cstdio>
 #include <string>
 
 #include "output/frame.h"
@@ -10,5 +11,9 @@ namespace vizer {
 
 // Throws std::runtime_error saying why when the file cannot be written.
 void write_png(const std::string& path, const Frame& frame);
+
+// The same into a file already open for writing, which it closes in every
+// case; path only names the file in the message.
+void write_png(std::FILE* file, const std::string& path, const Frame& frame);
 
 }  // namespace vizer

@@ -21,7 +21,7 @@ int replay_main(int argc, char** argv) {
   }
   const auto& options = std::get<vizer::ReplayOptions>(parsed);
   if (options.help) {
-    std::cout << vizer::replay_usage << "\n";
+    std::cout << vizer::replay_usage << "\n" << vizer::replay_option_list;
     return 0;
   }
   if (options.dump_puzzle) {

@@ -1,40 +1,61 @@
 #include "replay/replay_options.h"
 
+#include <array>
+
 namespace vizer {
+namespace {
+
+constexpr std::array<OptionSpec, 7> replay_option_specs = {{
+    {"dir", true},
+    {"out", true},
+    {"numlock", true},
+    {"state", true},
+    {"", true, 'e'},
+    {"dump-puzzle", false},
+    {"help", false},
+}};
+
+}  // namespace
+
+const std::string_view replay_option_list =
+    "Plays vizer headless from a script of keys and saves pictures of the screen.\n"
+    "  --dir DIR          where the game runs, with its vizer5.sav (default: .)\n"
+    "  --out DIR          where the pictures go (default: .)\n"
+    "  --numlock on|off   the keyboard's Num Lock at the start (default: off)\n"
+    "  --state FILE       at the end, write the play state to FILE\n"
+    "  -e SCRIPT          the script itself, instead of a SCRIPT-FILE\n"
+    "  --dump-puzzle      print the built-in puzzle's solution and clues, and exit\n"
+    "  --help             print this help, and exit\n"
+    "An option's value may also follow an = (--dir=DIR); -- ends the options.\n";
 
 std::variant<ReplayOptions, UsageError> parse_replay_options(
     const std::vector<std::string_view>& args) {
+  auto scanned = scan_command_line(args, replay_option_specs);
+  if (auto* error = std::get_if<UsageError>(&scanned)) return std::move(*error);
   ReplayOptions options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    const bool has_value = i + 1 < args.size();
-    auto value = [&]() { return std::string(args[++i]); };
-    if (arg == "--help") {
-      options.help = true;
-    } else if (arg == "--dump-puzzle") {
+  for (auto& [spec, value] : std::get<std::vector<CommandLineItem>>(scanned)) {
+    const std::string_view name = spec == nullptr ? "" : spec->long_name;
+    const bool is_script = spec == nullptr || spec->short_name == 'e';
+    if (is_script && (options.script_text || options.script_file)) {
+      return UsageError{"more than one script"};
+    }
+    if (spec == nullptr) {
+      options.script_file = std::move(value);
+    } else if (spec->short_name == 'e') {
+      options.script_text = std::move(value);
+    } else if (name == "dir") {
+      options.dir = std::move(value);
+    } else if (name == "out") {
+      options.out = std::move(value);
+    } else if (name == "state") {
+      options.state_file = std::move(value);
+    } else if (name == "numlock") {
+      if (value != "on" && value != "off") return UsageError{"--numlock takes on or off"};
+      options.num_lock = value == "on";
+    } else if (name == "dump-puzzle") {
       options.dump_puzzle = true;
-    } else if ((arg == "--dir" || arg == "--out" || arg == "--state" || arg == "--numlock" ||
-                arg == "-e") &&
-               !has_value) {
-      return UsageError{std::string(arg) + " needs a value"};
-    } else if (arg == "--dir") {
-      options.dir = value();
-    } else if (arg == "--out") {
-      options.out = value();
-    } else if (arg == "--state") {
-      options.state_file = value();
-    } else if (arg == "--numlock") {
-      const std::string state = value();
-      if (state != "on" && state != "off") return UsageError{"--numlock takes on or off"};
-      options.num_lock = state == "on";
-    } else if (arg == "-e") {
-      if (options.script_text || options.script_file) return UsageError{"more than one script"};
-      options.script_text = value();
-    } else if (arg.starts_with("-")) {
-      return UsageError{"unknown option " + std::string(arg)};
-    } else {
-      if (options.script_text || options.script_file) return UsageError{"more than one script"};
-      options.script_file = std::string(arg);
+    } else if (name == "help") {
+      options.help = true;
     }
   }
   if (!options.help && !options.dump_puzzle && !options.script_text && !options.script_file) {

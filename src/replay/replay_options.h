@@ -7,11 +7,16 @@
 #include <variant>
 #include <vector>
 
+#include "posix/command_line.h"
+
 namespace vizer {
 
 inline constexpr std::string_view replay_usage =
     "usage: vizer-replay [--dir DIR] [--out DIR] [--numlock on|off] [--state FILE] "
     "(SCRIPT-FILE | -e SCRIPT)";
+
+// What --help prints after the usage: what the tool does and every option.
+extern const std::string_view replay_option_list;
 
 struct ReplayOptions {
   std::string dir = ".";  // where the progress file lives
@@ -22,10 +27,8 @@ struct ReplayOptions {
   std::optional<std::string> script_text;
   bool dump_puzzle = false;
   bool help = false;
-};
 
-struct UsageError {
-  std::string message;
+  bool operator==(const ReplayOptions&) const = default;
 };
 
 std::variant<ReplayOptions, UsageError> parse_replay_options(

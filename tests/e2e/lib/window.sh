@@ -37,6 +37,11 @@ window_test_setup() {  # VIZER-REPLAY VIZER SCREEN-SIZE; skips when no X server 
 
   work=$(mktemp -d)
   trap cleanup EXIT
+  # The game remembers its window in the player's configuration, and --desktop
+  # keeps its files in the player's data directory: a home of the test's own.
+  export HOME="$work/home"
+  mkdir -p "$HOME"
+  unset XDG_CONFIG_HOME XDG_DATA_HOME
   # -noreset: the keyboard state must survive moments without any client.
   Xvfb -displayfd 3 -noreset -screen 0 "${3}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
   helper_pids=($!)
@@ -60,15 +65,35 @@ eventually() {  # COMMAND...
   return 1
 }
 
-start_game() {  # DIR: starts vizer in DIR and finds its window
+# A command that starts the game, such as env with a signal ignored; none by
+# default.
+game_launcher=()
+
+start_game() {  # DIR [ARGUMENT...]: starts vizer in DIR and finds its window
   mkdir -p "$1"
-  (cd "$1" && exec "$vizer" >"$work/game.out" 2>"$work/game.err") &
+  (cd "$1" && exec "${game_launcher[@]}" "$vizer" "${@:2}" >"$work/game.out" 2>"$work/game.err") &
   game_pid=$!
   window=$(timeout 10 xdotool search --sync --name '^Vizer$' | head -n 1)
   [ -n "$window" ] || fail "no window appeared"
 }
 
 keys() { xdotool key --delay 20 --window "$window" "$@"; }
+
+build_x_helper() {  # compiles x_helper.c; x_helper then runs it
+  command -v cc >/dev/null || fail "cc is missing (scripts/packages-test.txt)"
+  cc -O -o "$work/x_helper" "$(dirname "${BASH_SOURCE[0]}")/../x_helper.c" -lX11 ||
+    fail "cannot build x_helper"
+}
+x_helper() { "$work/x_helper" "$@"; }
+
+num_lock_is() {  # on|off; sets state
+  state=$(x_helper numlock)
+  [ "$state" = "$1" ]
+}
+
+expect_num_lock() {  # on|off WHAT
+  eventually num_lock_is "$1" || fail "$2: Num Lock is $state, expected $1"
+}
 
 # Where a failed picture check leaves what it saw.
 seen_copy="/tmp/$(basename "$0" .sh).seen.png"

@@ -1,0 +1,38 @@
+#pragma once
+// Command lines the GNU way, through getopt_long: --name VALUE and
+// --name=VALUE, unambiguous abbreviations of long names, -e VALUE and -eVALUE
+// for a short option, operands anywhere among the options, and -- ending the
+// options. Both programs read their command line with it.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vizer {
+
+struct UsageError {
+  std::string message;
+};
+
+struct OptionSpec {
+  const char* long_name;  // without the dashes; "" for a short option only
+  bool takes_value;
+  char short_name = 0;  // 0 for a long option only
+};
+
+struct CommandLineItem {
+  const OptionSpec* option;  // null for an operand
+  std::string value;         // the option's value, or the operand itself
+};
+
+// The options in the order given, then the operands in theirs. Not
+// reentrant: getopt_long keeps its state in globals.
+std::variant<std::vector<CommandLineItem>, UsageError> scan_command_line(
+    const std::vector<std::string_view>& args, std::span<const OptionSpec> specs);
+
+// How an option is written on the command line: "--dir" or "-e".
+std::string spelling_of(const OptionSpec& spec);
+
+}  // namespace vizer
