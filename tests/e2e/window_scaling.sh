@@ -58,11 +58,26 @@ resize_and_expect() {  # FRAME-PNG WIDTH HEIGHT WHAT
 # --- resizing, without a window manager -----------------------------------------
 
 start_game "$work/game-a"
-keys x h i Right Down k
-status=$(replay_frame board off "x h i <Right> <Down> k")
-[ "$status" = 3 ] || fail "replay of play ended with $status"
+# Key by key, the window shows what the replay draws after the same keys: it
+# sends only the areas that changed, so a missed area would stay wrong.
+typed=""
+for step in "x|x" "h|h" "i|i" "Right|<Right>" "Down|<Down>" "k|k" "plus|+" "bracketleft|[" \
+  "space|<Space>" "Left|<Left>" "k|k"; do
+  keys "${step%%|*}"
+  typed+=" ${step#*|}"
+  status=$(replay_frame step off "$typed")
+  [ "$status" = 3 ] || fail "replay of$typed ended with $status"
+  expect_picture "$window" "$work/replay-step/final.png" 1280 960 "after$typed"
+done
+status=$(replay_frame board off "$typed")
 board="$work/replay-board/final.png"
-expect_picture "$window" "$board" 1280 960 "the window as it opens"
+
+# Without a window manager a full-screen request is not honoured: the window
+# keeps its size, and the picture must still fit it as it really is.
+keys alt+Return
+expect_picture "$window" "$board" 1280 960 "Alt+Enter that no window manager honours"
+keys alt+Return
+expect_picture "$window" "$board" 1280 960 "Alt+Enter again"
 
 resize_and_expect "$board" 1401 1003 "twice the frame with bars all round"
 resize_and_expect "$board" 1900 990 "twice the frame, the width to spare"
@@ -71,7 +86,7 @@ resize_and_expect "$board" 1920 1440 "three times the frame"
 
 # The end screen's frame has another shape: letterboxed in the same window.
 keys Escape y
-status=$(replay_frame end off "x h i <Right> <Down> k <Esc> y")
+status=$(replay_frame end off "$typed <Esc> y")
 [ "$status" = 0 ] || fail "replay of quitting ended with $status"
 resize_and_expect "$work/replay-end/final.png" 1401 1003 "the end screen"
 keys space 2>/dev/null  # the window is gone before the key is let go
@@ -92,7 +107,7 @@ else
     echo "SKIP (full screen only): openbox did not start"
   else
     start_game "$work/game-b"
-    keys x h i Right Down k
+    keys x h i Right Down k plus bracketleft space Left k
     expect_picture "$window" "$board" 1280 960 "the window under openbox"
     keys alt+Return
     expect_picture root "$board" "$screen_w" "$screen_h" "full screen after Alt+Enter"
