@@ -10,6 +10,7 @@
 // returns normally. Internal helpers throw Failure and must not call other
 // public operations, so that a failure is reported once, by the entry point.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -223,6 +224,13 @@ class Screen {
   int read_file_byte(FileSlot& slot);
   int peek_file_byte(FileSlot& slot);
   void touch() { changed_ = true; }
+  // Pixel rows top..bottom may have changed: only they are compared with
+  // the picture last presented.
+  void mark_rows(int top, int bottom) {
+    changed_top_ = std::min(changed_top_, top);
+    changed_bottom_ = std::max(changed_bottom_, bottom);
+  }
+  void mark_all_rows() { mark_rows(0, height - 1); }
   // Hands the host what changed since the last present, then waits for it.
   void await_input(WaitFor why);
 
@@ -247,6 +255,8 @@ class Screen {
   bool presented_ = false;
   Mode presented_mode_ = Mode::graphics;
   std::vector<std::uint8_t> presented_pixels_;
+  int changed_top_ = height;  // none marked while above changed_bottom_
+  int changed_bottom_ = -1;
   std::array<TextCell, columns * text_rows> presented_cells_{};
   std::uint64_t failures_reported_ = 0;
 

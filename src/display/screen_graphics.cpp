@@ -125,6 +125,7 @@ bool Screen::inside_viewport(int x, int y) const {
 void Screen::set_pixel_clipped(int x, int y, int colour) {
   if (inside_viewport(x, y)) {
     pixels_[static_cast<std::size_t>(y * width + x)] = static_cast<std::uint8_t>(colour);
+    mark_rows(y, y);
   }
 }
 
@@ -201,6 +202,7 @@ void Screen::fill_from_pixel(int x, int y, int paint_colour, int border_colour) 
     const int row_y = entry.y + entry.direction;
     if (row_y < viewport_.y1 || row_y > viewport_.y2) return;
     std::uint8_t* row = row_of(row_y);
+    mark_rows(row_y, row_y);
     std::optional<FillEntry> left_part;
     std::optional<FillEntry> right_part;
     int at = entry.x_left;
@@ -229,6 +231,7 @@ void Screen::fill_from_pixel(int x, int y, int paint_colour, int border_colour) 
   };
 
   std::uint8_t* start_row = row_of(y);
+  mark_rows(y, y);
   const FillEntry start{span_start(start_row, x), span_end(start_row, x), y, 1};
   paint_run(start_row, start.x_left, start.x_right);
   push(start);
@@ -261,6 +264,7 @@ void Screen::set_mode(Mode mode) {
   guarded([&] {
     mode_ = mode;
     std::fill(pixels_.begin(), pixels_.end(), background_colour);
+    mark_all_rows();
     cells_.fill(TextCell{});
     viewport_ = Viewport{};
     window_ = Window{};
@@ -302,6 +306,7 @@ void Screen::set_viewport(int x1, int y1, int x2, int y2, std::optional<int> fil
         auto row = pixels_.begin() + y * width;
         std::fill(row + x1, row + x2 + 1, static_cast<std::uint8_t>(*fill_colour));
       }
+      mark_rows(y1, y2);
       drawing_colour_ = *fill_colour;
     }
     if (border_colour) {
@@ -320,6 +325,7 @@ void Screen::set_viewport(int x1, int y1, int x2, int y2, std::optional<int> fil
         put(x1 - 1, y);
         put(x2 + 1, y);
       }
+      mark_rows(std::max(y1 - 1, 0), std::min(y2 + 1, height - 1));
       drawing_colour_ = *border_colour;
     }
     move_pen_to_viewport_centre();
@@ -372,6 +378,7 @@ void Screen::clear_viewport() {
       auto row = pixels_.begin() + y * width;
       std::fill(row + viewport_.x1, row + viewport_.x2 + 1, background_colour);
     }
+    mark_rows(viewport_.y1, viewport_.y2);
     if (!viewport_.set) {
       cursor_row_ = 1;
       cursor_column_ = 1;
@@ -394,6 +401,7 @@ void Screen::clear_screen() {
       return;
     }
     std::fill(pixels_.begin(), pixels_.end(), background_colour);
+    mark_all_rows();
     pen_.x = width / 2;
     pen_.y = height / 2;
     pen_.fraction_x = fraction_half;
@@ -466,6 +474,7 @@ void Screen::fill_box(Point from, Point to, std::optional<int> colour) {
       auto row = pixels_.begin() + y * width;
       std::fill(row + x1, row + x2 + 1, static_cast<std::uint8_t>(c));
     }
+    if (x1 <= x2) mark_rows(y1, y2);
     move_pen_to(to, b);
     drawing_colour_ = c;
     touch();

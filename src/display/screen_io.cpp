@@ -109,14 +109,20 @@ void Screen::present_changes() {
   if (whole) {
     const int frame_height = mode_ == Mode::text ? text_rows * cell_height : height;
     areas.push_back(FrameRect{0, 0, width, frame_height});
-  } else if (mode_ == Mode::graphics) {
-    areas = changed_areas<std::uint8_t>(presented_pixels_, pixels_, width, height);
-  } else {
+  } else if (mode_ == Mode::text) {
     areas = changed_areas<TextCell>(presented_cells_, cells_, columns, text_rows);
     for (FrameRect& area : areas) {
       area = {area.x * cell_width, area.y * cell_height, area.width * cell_width,
               area.height * cell_height};
     }
+  } else if (changed_top_ <= changed_bottom_) {
+    // Only the rows marked can differ from the picture last presented.
+    const int rows = changed_bottom_ - changed_top_ + 1;
+    const auto first = static_cast<std::size_t>(changed_top_ * width);
+    const auto count = static_cast<std::size_t>(rows * width);
+    areas = changed_areas<std::uint8_t>(std::span(presented_pixels_).subspan(first, count),
+                                        std::span(pixels_).subspan(first, count), width, rows);
+    for (FrameRect& area : areas) area.y += changed_top_;
   }
   if (mode_ == Mode::text) {
     presented_cells_ = cells_;
@@ -134,6 +140,8 @@ void Screen::present_changes() {
   presented_ = true;
   presented_mode_ = mode_;
   changed_ = false;
+  changed_top_ = height;
+  changed_bottom_ = -1;
   if (!areas.empty()) host_.present(*this, areas);
 }
 
