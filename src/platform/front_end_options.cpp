@@ -16,6 +16,8 @@ constexpr std::array<OptionSpec, 7> vizer_option_specs = {{
     {"version", false},
 }};
 
+}  // namespace
+
 std::optional<int> scale_of(std::string_view text) {
   int scale = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
@@ -23,8 +25,6 @@ std::optional<int> scale_of(std::string_view text) {
   if (scale < 1 || scale > largest_scale) return std::nullopt;
   return scale;
 }
-
-}  // namespace
 
 const std::string_view vizer_option_list =
     "Plays the crossword of VOL I - 5 in a window.\n"

@@ -20,6 +20,10 @@ extern const std::string_view vizer_option_list;
 // The window's scale: at most this many times the frame a side.
 inline constexpr int largest_scale = 8;
 
+// A scale written out ("2"), as the command line and vizer.conf take it;
+// nothing for anything but a whole number from 1 to largest_scale.
+std::optional<int> scale_of(std::string_view text);
+
 struct FrontEndOptions {
   std::optional<std::string> dir;  // where vizer5.sav is
   bool desktop = false;            // started from the desktop's menu

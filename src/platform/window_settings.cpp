@@ -1,7 +1,5 @@
 #include "platform/window_settings.h"
 
-#include <charconv>
-
 namespace vizer {
 namespace {
 
@@ -11,14 +9,6 @@ std::string_view trimmed(std::string_view text) {
     text.remove_suffix(1);
   }
   return text;
-}
-
-std::optional<int> scale_of(std::string_view text) {
-  int scale = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  if (scale < 1 || scale > largest_scale) return std::nullopt;
-  return scale;
 }
 
 // One key=value line into settings, or why it is not one.

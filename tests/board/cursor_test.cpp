@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/board_pixels.h"
 #include "board/grid.h"
 #include "board/letters.h"
 #include "support/board_fixture.h"
+#include "support/board_pixels.h"
 
 namespace vizer {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "board/anchor_tables.h"
-#include "support/board_pixels.h"
 #include "board/cursor.h"
 #include "support/board_fixture.h"
+#include "support/board_pixels.h"
 
 namespace vizer {
 namespace {

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
-#include "support/board_pixels.h"
 #include "board/cursor.h"
 #include "board/grid.h"
 #include "board/square_numbers.h"
 #include "puzzle/letter_glyphs.h"
 #include "support/board_fixture.h"
+#include "support/board_pixels.h"
 
 namespace vizer {
 namespace {

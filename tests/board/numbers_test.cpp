@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "support/board_pixels.h"
 #include "board/grid.h"
 #include "board/square_numbers.h"
 #include "puzzle/digit_glyphs.h"
 #include "puzzle/grid_map.h"
 #include "screens/board_frame.h"
+#include "support/board_pixels.h"
 #include "support/test_game.h"
 
 namespace vizer {

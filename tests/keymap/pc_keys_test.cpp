@@ -10,8 +10,8 @@
 namespace vizer {
 namespace {
 
-using keystroke::CursorKey;
 using keystroke::cursor_key;
+using keystroke::CursorKey;
 using keystroke::function_key;
 using keystroke::Modifier;
 

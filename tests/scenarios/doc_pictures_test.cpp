@@ -10,8 +10,8 @@
 #include <string>
 
 #include "output/frame.h"
-#include "support/png_file.h"
 #include "support/golden_image.h"
+#include "support/png_file.h"
 
 namespace vizer {
 namespace {
