@@ -14,10 +14,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/window.sh"
 window_test_setup "$1" "${2:-}" 1920x1080
 
-command -v cc >/dev/null || fail "cc is missing (scripts/packages-test.txt)"
-cc -O -o "$work/x_helper" "$here/x_helper.c" -lX11 || fail "cannot build x_helper"
-x_helper() { "$work/x_helper" "$@"; }
-
 num_lock_is() {  # on|off; sets state
   state=$(x_helper numlock)
   [ "$state" = "$1" ]
