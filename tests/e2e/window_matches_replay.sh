@@ -14,8 +14,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/window.sh"
 window_test_setup "$1" "${2:-}" 1920x1080
 
-build_x_helper
-
 # --- the command line --------------------------------------------------------
 
 "$vizer" --version >/dev/null || fail "--version"

@@ -17,7 +17,6 @@ source "$here/lib/window.sh"
 screen_w=1931
 screen_h=1447
 window_test_setup "$1" "${2:-}" "${screen_w}x${screen_h}"
-command -v xprop >/dev/null || fail "xprop is missing (scripts/packages-test.txt)"
 
 # What an output of WIDTH x HEIGHT must show: the frame times the largest
 # whole factor that fits, its top left corner at half the leftover rounded
@@ -44,7 +43,8 @@ expect_picture() {  # X-WINDOW FRAME-PNG WIDTH HEIGHT WHAT
   seen_size="no screenshot" differing=""
   eventually picture_is "$@" && return 0
   cp "$work/seen.png" "$seen_copy" 2>/dev/null
-  [ "$seen_size" = "${3}x${4}" ] || fail "$5: the picture is $seen_size, expected ${3}x${4}"
+  [ "$seen_size" = "${3}x${4}" ] ||
+    fail "$5: the picture is $seen_size, expected ${3}x${4} (vizer's $(window_state))"
   fail "$5: $differing pixels differ from the frame scaled and centred (see $seen_copy)"
 }
 
@@ -95,15 +95,21 @@ expect_game_exit 0 "dismissing the end screen"
 
 # --- Alt+Enter, under a window manager ------------------------------------------
 
-window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# Openbox announces itself on the root window as soon as it has claimed the
+# screen, then reads its configuration and theme. A window asking to be mapped
+# in that time is taken in only when some later event wakes openbox, which in
+# this test may never come: the game would wait, unmapped, in its start-up. So
+# the game starts once openbox answers requests.
+window_manager_ready() { kill -0 "$openbox_pid" 2>/dev/null && x_helper wm_answers; }
 
 full_screen="full screen skipped"
 if ! command -v openbox >/dev/null; then
   echo "SKIP (full screen only): openbox is not installed"
 else
   openbox --sm-disable >/dev/null 2>&1 &
-  helper_pids+=($!)
-  if ! eventually window_manager_runs; then
+  openbox_pid=$!
+  helper_pids+=("$openbox_pid")
+  if ! eventually window_manager_ready; then
     echo "SKIP (full screen only): openbox did not start"
   else
     start_game "$work/game-b"

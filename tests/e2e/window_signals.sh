@@ -15,7 +15,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=lib/window.sh
 source "$here/lib/window.sh"
 window_test_setup "$1" "${2:-}" 1920x1080
-build_x_helper
 
 # Signal, how the game takes it: "asked" ends the game through its own way
 # out, "fault" through the handler for a program that may be broken.

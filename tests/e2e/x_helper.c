@@ -3,13 +3,59 @@
  *   x_helper numlock on|off     switches Num Lock
  *   x_helper close WINDOW-ID    asks the window to close, as a window
  *                               manager's close button does (WM_DELETE_WINDOW)
+ *   x_helper wm_answers         exits 0 when a window manager answers a
+ *                               request within a second, 1 otherwise
  */
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include <poll.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
+
+static long milliseconds_now(void) {
+  struct timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
+}
+
+/* A window manager can claim the screen and announce itself on the root
+ * window well before its event loop runs; until then requests, a new window's
+ * request to be mapped among them, wait unanswered. This asks for the frame
+ * extents of a window that is never mapped (_NET_REQUEST_FRAME_EXTENTS) and
+ * waits for the answer, the window's _NET_FRAME_EXTENTS property, which only
+ * the event loop gives. */
+static int window_manager_answers(Display* display) {
+  Window root = DefaultRootWindow(display);
+  Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+  XSelectInput(display, probe, PropertyChangeMask);
+  Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  XEvent request;
+  memset(&request, 0, sizeof request);
+  request.xclient.type = ClientMessage;
+  request.xclient.window = probe;
+  request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+  request.xclient.format = 32;
+  XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  XFlush(display);
+  const long deadline = milliseconds_now() + 1000;
+  for (;;) {
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == PropertyNotify && event.xproperty.window == probe &&
+          event.xproperty.atom == extents) {
+        return 1;
+      }
+    }
+    const long left = deadline - milliseconds_now();
+    if (left <= 0) return 0;
+    struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+    poll(&connection, 1, (int)left);
+  }
+}
 
 int main(int argc, char** argv) {
   Display* display = XOpenDisplay(NULL);
@@ -43,8 +89,13 @@ int main(int argc, char** argv) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
     XSync(display, False);
+  } else if (argc == 2 && strcmp(argv[1], "wm_answers") == 0) {
+    const int answered = window_manager_answers(display);
+    XCloseDisplay(display);
+    return answered ? 0 : 1;
   } else {
-    fprintf(stderr, "usage: x_helper numlock [on|off] | x_helper close WINDOW-ID\n");
+    fprintf(stderr,
+            "usage: x_helper numlock [on|off] | x_helper close WINDOW-ID | x_helper wm_answers\n");
     return 2;
   }
   XCloseDisplay(display);

@@ -25,13 +25,29 @@ cleanup() {
   rm -rf "$work"
 }
 
+# How long, in seconds, a check may take to come true. Generous, because a
+# machine running the whole suite can be slow; a check that passes costs none
+# of it.
+patience=30
+
+# Runs a check (a command) again every tenth of a second until it succeeds;
+# fails once it has not for $patience seconds. The game may still be busy with
+# the last keys, the X server or the window manager with the last request.
+eventually() {  # COMMAND...
+  local deadline=$((SECONDS + patience))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
 window_test_setup() {  # VIZER-REPLAY VIZER SCREEN-SIZE; skips when no X server can be started
   replay=$(realpath "$1")
   vizer=${2:+$(realpath "$2")}
   [ -n "$vizer" ] || skip "built without the front-end"
   command -v Xvfb >/dev/null || skip "Xvfb is not installed"
   local tool
-  for tool in xdotool import convert compare identify; do
+  for tool in xdotool import convert compare identify cc; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/packages-test.txt)"
   done
 
@@ -42,48 +58,20 @@ window_test_setup() {  # VIZER-REPLAY VIZER SCREEN-SIZE; skips when no X server 
   export HOME="$work/home"
   mkdir -p "$HOME"
   unset XDG_CONFIG_HOME XDG_DATA_HOME
-  # -noreset: the keyboard state must survive moments without any client.
+  cc -O -o "$work/x_helper" "$(dirname "${BASH_SOURCE[0]}")/../x_helper.c" -lX11 ||
+    fail "cannot build x_helper"
+  # Xvfb writes its display number once it takes clients; a server that fails
+  # to start closes the pipe without a word. -noreset: the keyboard state must
+  # survive moments without any client.
+  mkfifo "$work/display"
   Xvfb -displayfd 3 -noreset -screen 0 "${3}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
   helper_pids=($!)
-  for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    kill -0 "${helper_pids[0]}" 2>/dev/null || skip "Xvfb could not start"
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || skip "Xvfb did not start in time"
-  DISPLAY=":$(cat "$work/display")"
+  local number
+  read -r -t "$patience" number <"$work/display" || skip "Xvfb did not start"
+  DISPLAY=":$number"
   export DISPLAY
 }
 
-# Runs a command (a check) again every tenth of a second until it succeeds;
-# fails after five seconds. The game may still be busy with the last keys.
-eventually() {  # COMMAND...
-  for _ in $(seq 50); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# A command that starts the game, such as env with a signal ignored; none by
-# default.
-game_launcher=()
-
-start_game() {  # DIR [ARGUMENT...]: starts vizer in DIR and finds its window
-  mkdir -p "$1"
-  (cd "$1" && exec "${game_launcher[@]}" "$vizer" "${@:2}" >"$work/game.out" 2>"$work/game.err") &
-  game_pid=$!
-  window=$(timeout 10 xdotool search --sync --name '^Vizer$' | head -n 1)
-  [ -n "$window" ] || fail "no window appeared"
-}
-
-keys() { xdotool key --delay 20 --window "$window" "$@"; }
-
-build_x_helper() {  # compiles x_helper.c; x_helper then runs it
-  command -v cc >/dev/null || fail "cc is missing (scripts/packages-test.txt)"
-  cc -O -o "$work/x_helper" "$(dirname "${BASH_SOURCE[0]}")/../x_helper.c" -lX11 ||
-    fail "cannot build x_helper"
-}
 x_helper() { "$work/x_helper" "$@"; }
 
 num_lock_is() {  # on|off; sets state
@@ -94,6 +82,47 @@ num_lock_is() {  # on|off; sets state
 expect_num_lock() {  # on|off WHAT
   eventually num_lock_is "$1" || fail "$2: Num Lock is $state, expected $1"
 }
+
+# Whether the game's own window (not one a game before left behind) is on the
+# screen and has the keyboard focus. Before it is mapped a screenshot of it
+# fails; before it has the focus xdotool sends keys to it as synthetic events,
+# and through the keyboard once it has, so a key pressed one way and let go
+# the other would stay held for the game.
+game_window_ready() {  # sets window
+  window=$(xdotool search --all --pid "$game_pid" --onlyvisible --name '^Vizer$' 2>/dev/null |
+    head -n 1)
+  [ -n "$window" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
+}
+
+game_window_ready_or_ended() { game_ended || game_window_ready; }
+
+# A command that starts the game, such as env with a signal ignored; none by
+# default.
+game_launcher=()
+
+start_game() {  # DIR [ARGUMENT...]: starts vizer in DIR and waits until its window can take keys
+  mkdir -p "$1"
+  (cd "$1" && exec "${game_launcher[@]}" "$vizer" "${@:2}" >"$work/game.out" 2>"$work/game.err") &
+  game_pid=$!
+  window=""
+  eventually game_window_ready_or_ended ||
+    fail "no window of vizer came up with the focus: $(window_state)"
+  game_ended && fail "vizer ended before its window came up"
+}
+
+# What is known of the game's window, for a failure message.
+window_state() {
+  local found
+  found=$(xdotool search --all --pid "$game_pid" --name '^Vizer$' 2>/dev/null | head -n 1)
+  [ -n "$found" ] || {
+    echo "none found"
+    return
+  }
+  echo "window $found, $(xwininfo -id "$found" 2>/dev/null | sed -n 's/^ *Map State: //p')," \
+    "the focus on $(xdotool getwindowfocus 2>/dev/null)"
+}
+
+keys() { xdotool key --delay 20 --window "$window" "$@"; }
 
 # Where a failed picture check leaves what it saw.
 seen_copy="/tmp/$(basename "$0" .sh).seen.png"
