@@ -224,13 +224,20 @@ class Screen {
   int read_file_byte(FileSlot& slot);
   int peek_file_byte(FileSlot& slot);
   void touch() { changed_ = true; }
-  // Pixel rows top..bottom may have changed: only they are compared with
-  // the picture last presented.
-  void mark_rows(int top, int bottom) {
-    changed_top_ = std::min(changed_top_, top);
-    changed_bottom_ = std::max(changed_bottom_, bottom);
+  // The pixels x0..x1 of rows y0..y1 (all inside the screen) were written:
+  // what the next present reports is made of these marks.
+  void mark(int x0, int x1, int y0, int y1) {
+    changed_top_ = std::min(changed_top_, y0);
+    changed_bottom_ = std::max(changed_bottom_, y1);
+    for (int y = y0; y <= y1; ++y) {
+      RowMark& row = row_marks_[static_cast<std::size_t>(y)];
+      row.left = std::min(row.left, static_cast<std::int16_t>(x0));
+      row.right = std::max(row.right, static_cast<std::int16_t>(x1));
+    }
   }
-  void mark_all_rows() { mark_rows(0, height - 1); }
+  void mark_all() { mark(0, width - 1, 0, height - 1); }
+  // The marked areas as rectangles, and the marks cleared.
+  std::vector<FrameRect> take_marked_areas();
   // Hands the host what changed since the last present, then waits for it.
   void await_input(WaitFor why);
 
@@ -254,8 +261,12 @@ class Screen {
   bool changed_ = true;
   bool presented_ = false;
   Mode presented_mode_ = Mode::graphics;
-  std::vector<std::uint8_t> presented_pixels_;
-  int changed_top_ = height;  // none marked while above changed_bottom_
+  struct RowMark {
+    std::int16_t left = width;  // none while right < left
+    std::int16_t right = -1;
+  };
+  std::array<RowMark, height> row_marks_{};
+  int changed_top_ = height;  // no row marked while above changed_bottom_
   int changed_bottom_ = -1;
   std::array<TextCell, columns * text_rows> presented_cells_{};
   std::uint64_t failures_reported_ = 0;

@@ -125,7 +125,7 @@ bool Screen::inside_viewport(int x, int y) const {
 void Screen::set_pixel_clipped(int x, int y, int colour) {
   if (inside_viewport(x, y)) {
     pixels_[static_cast<std::size_t>(y * width + x)] = static_cast<std::uint8_t>(colour);
-    mark_rows(y, y);
+    mark(x, x, y, y);
   }
 }
 
@@ -202,7 +202,6 @@ void Screen::fill_from_pixel(int x, int y, int paint_colour, int border_colour) 
     const int row_y = entry.y + entry.direction;
     if (row_y < viewport_.y1 || row_y > viewport_.y2) return;
     std::uint8_t* row = row_of(row_y);
-    mark_rows(row_y, row_y);
     std::optional<FillEntry> left_part;
     std::optional<FillEntry> right_part;
     int at = entry.x_left;
@@ -215,6 +214,7 @@ void Screen::fill_from_pixel(int x, int y, int paint_colour, int border_colour) 
       // starts right after a border pixel.
       const int start = span_start(row, at);
       const int end = span_end(row, at);
+      mark(start, end, row_y, row_y);
       const bool left_changed = start < entry.x_left && paint_run(row, start, entry.x_left - 1);
       const bool changed = paint_run(row, std::max(start, entry.x_left), end) || left_changed;
       if (changed) push({start, end, row_y, entry.direction});
@@ -231,8 +231,8 @@ void Screen::fill_from_pixel(int x, int y, int paint_colour, int border_colour) 
   };
 
   std::uint8_t* start_row = row_of(y);
-  mark_rows(y, y);
   const FillEntry start{span_start(start_row, x), span_end(start_row, x), y, 1};
+  mark(start.x_left, start.x_right, y, y);
   paint_run(start_row, start.x_left, start.x_right);
   push(start);
   handle({start.x_left, start.x_right, y, -1});
@@ -264,7 +264,7 @@ void Screen::set_mode(Mode mode) {
   guarded([&] {
     mode_ = mode;
     std::fill(pixels_.begin(), pixels_.end(), background_colour);
-    mark_all_rows();
+    mark_all();
     cells_.fill(TextCell{});
     viewport_ = Viewport{};
     window_ = Window{};
@@ -306,7 +306,7 @@ void Screen::set_viewport(int x1, int y1, int x2, int y2, std::optional<int> fil
         auto row = pixels_.begin() + y * width;
         std::fill(row + x1, row + x2 + 1, static_cast<std::uint8_t>(*fill_colour));
       }
-      mark_rows(y1, y2);
+      mark(x1, x2, y1, y2);
       drawing_colour_ = *fill_colour;
     }
     if (border_colour) {
@@ -325,7 +325,8 @@ void Screen::set_viewport(int x1, int y1, int x2, int y2, std::optional<int> fil
         put(x1 - 1, y);
         put(x2 + 1, y);
       }
-      mark_rows(std::max(y1 - 1, 0), std::min(y2 + 1, height - 1));
+      mark(std::max(x1 - 1, 0), std::min(x2 + 1, width - 1), std::max(y1 - 1, 0),
+           std::min(y2 + 1, height - 1));
       drawing_colour_ = *border_colour;
     }
     move_pen_to_viewport_centre();
@@ -378,7 +379,7 @@ void Screen::clear_viewport() {
       auto row = pixels_.begin() + y * width;
       std::fill(row + viewport_.x1, row + viewport_.x2 + 1, background_colour);
     }
-    mark_rows(viewport_.y1, viewport_.y2);
+    mark(viewport_.x1, viewport_.x2, viewport_.y1, viewport_.y2);
     if (!viewport_.set) {
       cursor_row_ = 1;
       cursor_column_ = 1;
@@ -401,7 +402,7 @@ void Screen::clear_screen() {
       return;
     }
     std::fill(pixels_.begin(), pixels_.end(), background_colour);
-    mark_all_rows();
+    mark_all();
     pen_.x = width / 2;
     pen_.y = height / 2;
     pen_.fraction_x = fraction_half;
@@ -474,7 +475,7 @@ void Screen::fill_box(Point from, Point to, std::optional<int> colour) {
       auto row = pixels_.begin() + y * width;
       std::fill(row + x1, row + x2 + 1, static_cast<std::uint8_t>(c));
     }
-    if (x1 <= x2) mark_rows(y1, y2);
+    if (x1 <= x2 && y1 <= y2) mark(x1, x2, y1, y2);
     move_pen_to(to, b);
     drawing_colour_ = c;
     touch();

@@ -102,46 +102,49 @@ class DecimalField {
 
 // --- Keyboard and lock flags -------------------------------------------------
 
+std::vector<FrameRect> Screen::take_marked_areas() {
+  std::vector<FrameRect> areas;
+  int last_marked_row = -changed_rows_joined - 1;
+  for (int y = changed_top_; y <= changed_bottom_; ++y) {
+    RowMark& row = row_marks_[static_cast<std::size_t>(y)];
+    if (row.right < row.left) continue;
+    if (!areas.empty() && y - last_marked_row <= changed_rows_joined) {
+      FrameRect& area = areas.back();
+      const int right = std::max(area.x + area.width, row.right + 1);
+      area.x = std::min(area.x, static_cast<int>(row.left));
+      area.width = right - area.x;
+      area.height = y + 1 - area.y;
+    } else {
+      areas.push_back(FrameRect{row.left, y, row.right + 1 - row.left, 1});
+    }
+    last_marked_row = y;
+    row = RowMark{};
+  }
+  changed_top_ = height;
+  changed_bottom_ = -1;
+  return areas;
+}
+
 void Screen::present_changes() {
   if (!changed_) return;
   std::vector<FrameRect> areas;
-  const bool whole = !presented_ || presented_mode_ != mode_;
-  if (whole) {
+  if (!presented_ || presented_mode_ != mode_) {
     const int frame_height = mode_ == Mode::text ? text_rows * cell_height : height;
     areas.push_back(FrameRect{0, 0, width, frame_height});
+    take_marked_areas();
   } else if (mode_ == Mode::text) {
     areas = changed_areas<TextCell>(presented_cells_, cells_, columns, text_rows);
     for (FrameRect& area : areas) {
       area = {area.x * cell_width, area.y * cell_height, area.width * cell_width,
               area.height * cell_height};
     }
-  } else if (changed_top_ <= changed_bottom_) {
-    // Only the rows marked can differ from the picture last presented.
-    const int rows = changed_bottom_ - changed_top_ + 1;
-    const auto first = static_cast<std::size_t>(changed_top_ * width);
-    const auto count = static_cast<std::size_t>(rows * width);
-    areas = changed_areas<std::uint8_t>(std::span(presented_pixels_).subspan(first, count),
-                                        std::span(pixels_).subspan(first, count), width, rows);
-    for (FrameRect& area : areas) area.y += changed_top_;
-  }
-  if (mode_ == Mode::text) {
-    presented_cells_ = cells_;
-  } else if (whole) {
-    presented_pixels_ = pixels_;
   } else {
-    // Only what changed needs copying into the picture last presented.
-    for (const FrameRect& area : areas) {
-      for (int y = area.y; y < area.y + area.height; ++y) {
-        const auto offset = static_cast<std::ptrdiff_t>(y * width + area.x);
-        std::copy_n(pixels_.begin() + offset, area.width, presented_pixels_.begin() + offset);
-      }
-    }
+    areas = take_marked_areas();
   }
+  if (mode_ == Mode::text) presented_cells_ = cells_;
   presented_ = true;
   presented_mode_ = mode_;
   changed_ = false;
-  changed_top_ = height;
-  changed_bottom_ = -1;
   if (!areas.empty()) host_.present(*this, areas);
 }
 

@@ -51,7 +51,7 @@ void Screen::next_text_line() {
     const auto row_pixels = static_cast<std::ptrdiff_t>(width * cell_height);
     std::copy(pixels_.begin() + row_pixels, pixels_.end(), pixels_.begin());
     std::fill(pixels_.end() - row_pixels, pixels_.end(), std::uint8_t{0});
-    mark_all_rows();
+    mark_all();
   } else {
     std::copy(cells_.begin() + columns, cells_.end(), cells_.begin());
     std::fill(cells_.end() - columns, cells_.end(), TextCell{' ', attribute_});
@@ -71,7 +71,7 @@ void Screen::put_character(std::uint8_t character) {
     const int top = (cursor_row_ - 1) * cell_height;
     const int left = (cursor_column_ - 1) * cell_width;
     std::uint8_t* out = pixels_.data() + top * width + left;
-    mark_rows(top, top + cell_height - 1);
+    mark(left, left + cell_width - 1, top, top + cell_height - 1);
     for (const std::uint8_t bits : glyph) {
       const std::uint64_t row = glyph_row_masks[bits] & ink;
       std::memcpy(out, &row, sizeof row);

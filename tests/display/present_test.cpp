@@ -42,21 +42,30 @@ INSTANTIATE_TEST_SUITE_P(
 class Presenting : public testing::ScreenTest {};
 
 TEST_F(Presenting, TheFirstPresentIsTheWholeFrameThenOnlyWhatChanged) {
-  host.type("abc");
+  host.type("abcde");
   screen.poll_key();
   ASSERT_EQ(host.presents.size(), 1u);
   EXPECT_EQ(host.presents[0], (Areas{{0, 0, 640, 480}}));
 
-  // Nothing drawn, or drawing what is already there: nothing to present.
-  screen.plot({10, 20}, screen.pixel(10, 20));
+  // Nothing drawn: nothing to present.
+  screen.set_text_colour(4);
   screen.poll_key();
   EXPECT_EQ(host.presents.size(), 1u);
 
+  // Pixels drawn far apart are areas of their own; near ones share one.
   screen.plot({10, 20}, 4);
   screen.plot({600, 470}, 4);
+  screen.plot({598, 466}, 4);
   screen.poll_key();
   ASSERT_EQ(host.presents.size(), 2u);
-  EXPECT_EQ(host.presents[1], (Areas{{10, 20, 1, 1}, {600, 470, 1, 1}}));
+  EXPECT_EQ(host.presents[1], (Areas{{10, 20, 1, 1}, {598, 466, 3, 5}}));
+
+  // A fill reports its box, clipped to the viewport.
+  screen.set_viewport(100, 100, 199, 149);
+  screen.fill_box({-5, 10}, {30, 500}, 2);
+  screen.poll_key();
+  ASSERT_EQ(host.presents.size(), 3u);
+  EXPECT_EQ(host.presents[2], (Areas{{100, 110, 31, 40}}));
 }
 
 TEST_F(Presenting, AChangeOfModeIsTheWholeFrameThenChangedCellsAsTheirPixels) {
