@@ -207,32 +207,56 @@ class Screen {
   void move_pen_to(Point p, Pixel pixel);
   Point logical_pen() const;
   bool inside_viewport(int x, int y) const;
+  // Does not mark the pixel: its callers mark what they drew.
   void set_pixel_clipped(int x, int y, int colour);
+  // The box around the lines an operation draws, marked once when the
+  // operation ends, however it ends: a turtle string draws many short lines,
+  // and marking each would cost more than drawing it.
+  class DrawnBox {
+   public:
+    explicit DrawnBox(Screen& screen) : screen_(screen) {}
+    DrawnBox(const DrawnBox&) = delete;
+    DrawnBox& operator=(const DrawnBox&) = delete;
+    ~DrawnBox();
+    void add_line(int x0, int y0, int x1, int y1);
+
+   private:
+    Screen& screen_;
+    int left_ = width;
+    int right_ = -1;
+    int top_ = height;
+    int bottom_ = -1;
+  };
   // Straight line between two screen pixels, both ends included, clipped to
-  // the viewport; does not touch the drawing colour or the pen.
+  // the viewport; does not touch the drawing colour or the pen, and does not
+  // mark what it drew (a DrawnBox does).
   void line_pixels(int x0, int y0, int x1, int y1, int colour);
   // The span fill from a screen pixel; does not touch the pen.
   void fill_from_pixel(int x, int y, int paint, int border);
   void reset_turtle();
   void move_pen_to_viewport_centre();
   void refit_window();
+  // Does not mark the cell: print_text marks what it printed.
   void put_character(std::uint8_t character);
   void next_text_line();
   int last_text_row() const;
-  void run_turtle(std::string_view commands, std::span<const TurtleVariable> variables);
+  void run_turtle(std::string_view commands, std::span<const TurtleVariable> variables,
+                  DrawnBox& drawn);
   FileSlot& slot_for(int slot);
   int read_file_byte(FileSlot& slot);
   int peek_file_byte(FileSlot& slot);
   void touch() { changed_ = true; }
   // The pixels x0..x1 of rows y0..y1 (all inside the screen) were written:
-  // what the next present reports is made of these marks.
+  // what the next present reports is made of these marks, kept per band of
+  // 16 rows (a text row), which is fine enough for what a key changes and
+  // cheap enough to keep for every pixel drawn.
   void mark(int x0, int x1, int y0, int y1) {
-    changed_top_ = std::min(changed_top_, y0);
-    changed_bottom_ = std::max(changed_bottom_, y1);
-    for (int y = y0; y <= y1; ++y) {
-      RowMark& row = row_marks_[static_cast<std::size_t>(y)];
-      row.left = std::min(row.left, static_cast<std::int16_t>(x0));
-      row.right = std::max(row.right, static_cast<std::int16_t>(x1));
+    changed_ = true;
+    const auto last = static_cast<unsigned>(y1) / mark_band_height;
+    for (auto band = static_cast<unsigned>(y0) / mark_band_height; band <= last; ++band) {
+      BandMark& marked = band_marks_[band];
+      if (x0 < marked.left) marked.left = static_cast<std::int16_t>(x0);
+      if (x1 > marked.right) marked.right = static_cast<std::int16_t>(x1);
     }
   }
   void mark_all() { mark(0, width - 1, 0, height - 1); }
@@ -261,13 +285,12 @@ class Screen {
   bool changed_ = true;
   bool presented_ = false;
   Mode presented_mode_ = Mode::graphics;
-  struct RowMark {
+  static constexpr unsigned mark_band_height = cell_height;
+  struct BandMark {
     std::int16_t left = width;  // none while right < left
     std::int16_t right = -1;
   };
-  std::array<RowMark, height> row_marks_{};
-  int changed_top_ = height;  // no row marked while above changed_bottom_
-  int changed_bottom_ = -1;
+  std::array<BandMark, height / mark_band_height> band_marks_{};
   std::array<TextCell, columns * text_rows> presented_cells_{};
   std::uint64_t failures_reported_ = 0;
 

@@ -125,8 +125,23 @@ bool Screen::inside_viewport(int x, int y) const {
 void Screen::set_pixel_clipped(int x, int y, int colour) {
   if (inside_viewport(x, y)) {
     pixels_[static_cast<std::size_t>(y * width + x)] = static_cast<std::uint8_t>(colour);
-    mark(x, x, y, y);
   }
+}
+
+Screen::DrawnBox::~DrawnBox() {
+  const Viewport& viewport = screen_.viewport_;
+  const int left = std::max(left_, viewport.x1);
+  const int right = std::min(right_, viewport.x2);
+  const int top = std::max(top_, viewport.y1);
+  const int bottom = std::min(bottom_, viewport.y2);
+  if (left <= right && top <= bottom) screen_.mark(left, right, top, bottom);
+}
+
+void Screen::DrawnBox::add_line(int x0, int y0, int x1, int y1) {
+  left_ = std::min({left_, x0, x1});
+  right_ = std::max({right_, x0, x1});
+  top_ = std::min({top_, y0, y1});
+  bottom_ = std::max({bottom_, y0, y1});
 }
 
 void Screen::line_pixels(int x0, int y0, int x1, int y1, int colour) {
@@ -422,6 +437,7 @@ void Screen::plot(Point p, std::optional<int> colour) {
     const int c = colour_or_foreground(colour);
     const Pixel at = map_point(p);
     set_pixel_clipped(at.x, at.y, c);
+    if (inside_viewport(at.x, at.y)) mark(at.x, at.x, at.y, at.y);
     move_pen_to(p, at);
     drawing_colour_ = c;
     touch();
@@ -434,6 +450,8 @@ void Screen::draw_line(Point from, Point to, std::optional<int> colour) {
     const int c = colour_or_foreground(colour);
     const Pixel a = map_point(from);
     const Pixel b = map_point(to);
+    DrawnBox drawn(*this);
+    drawn.add_line(a.x, a.y, b.x, b.y);
     line_pixels(a.x, a.y, b.x, b.y, c);
     move_pen_to(to, b);
     drawing_colour_ = c;
@@ -451,6 +469,8 @@ void Screen::draw_box(Point from, Point to, std::optional<int> colour) {
     const int c = colour_or_foreground(colour);
     const Pixel a = map_point(from);
     const Pixel b = map_point(to);
+    DrawnBox drawn(*this);
+    drawn.add_line(a.x, a.y, b.x, b.y);
     line_pixels(a.x, a.y, b.x, a.y, c);
     line_pixels(b.x, a.y, b.x, b.y, c);
     line_pixels(b.x, b.y, a.x, b.y, c);

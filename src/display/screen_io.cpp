@@ -104,24 +104,27 @@ class DecimalField {
 
 std::vector<FrameRect> Screen::take_marked_areas() {
   std::vector<FrameRect> areas;
-  int last_marked_row = -changed_rows_joined - 1;
-  for (int y = changed_top_; y <= changed_bottom_; ++y) {
-    RowMark& row = row_marks_[static_cast<std::size_t>(y)];
-    if (row.right < row.left) continue;
-    if (!areas.empty() && y - last_marked_row <= changed_rows_joined) {
-      FrameRect& area = areas.back();
-      const int right = std::max(area.x + area.width, row.right + 1);
-      area.x = std::min(area.x, static_cast<int>(row.left));
-      area.width = right - area.x;
-      area.height = y + 1 - area.y;
-    } else {
-      areas.push_back(FrameRect{row.left, y, row.right + 1 - row.left, 1});
+  bool joining = false;  // the band above was marked too
+  for (std::size_t band = 0; band < band_marks_.size(); ++band) {
+    BandMark& marked = band_marks_[band];
+    if (marked.right < marked.left) {
+      joining = false;
+      continue;
     }
-    last_marked_row = y;
-    row = RowMark{};
+    constexpr int band_height = static_cast<int>(mark_band_height);
+    const int top = static_cast<int>(band) * band_height;
+    if (joining) {
+      FrameRect& area = areas.back();
+      const int right = std::max(area.x + area.width, marked.right + 1);
+      area.x = std::min(area.x, static_cast<int>(marked.left));
+      area.width = right - area.x;
+      area.height = top + band_height - area.y;
+    } else {
+      areas.push_back(FrameRect{marked.left, top, marked.right + 1 - marked.left, band_height});
+    }
+    joining = true;
+    marked = BandMark{};
   }
-  changed_top_ = height;
-  changed_bottom_ = -1;
   return areas;
 }
 

@@ -71,7 +71,6 @@ void Screen::put_character(std::uint8_t character) {
     const int top = (cursor_row_ - 1) * cell_height;
     const int left = (cursor_column_ - 1) * cell_width;
     std::uint8_t* out = pixels_.data() + top * width + left;
-    mark(left, left + cell_width - 1, top, top + cell_height - 1);
     for (const std::uint8_t bits : glyph) {
       const std::uint64_t row = glyph_row_masks[bits] & ink;
       std::memcpy(out, &row, sizeof row);
@@ -117,11 +116,25 @@ void Screen::print_text(std::string_view text, bool line_end) {
   guarded([&] {
     const auto cells_left = static_cast<std::size_t>(columns + 1 - cursor_column_);
     if (text.size() > cells_left && cursor_column_ != 1) next_text_line();
+    // The cells printed on one row are marked together, not one by one.
+    int first_column = cursor_column_;
+    const auto mark_printed = [&] {
+      if (mode_ == Mode::graphics && cursor_column_ > first_column) {
+        const int top = (cursor_row_ - 1) * cell_height;
+        mark((first_column - 1) * cell_width, (cursor_column_ - 1) * cell_width - 1, top,
+             top + cell_height - 1);
+      }
+    };
     for (const char ch : text) {
-      if (cursor_column_ > columns) next_text_line();
+      if (cursor_column_ > columns) {
+        mark_printed();
+        next_text_line();
+        first_column = cursor_column_;
+      }
       put_character(static_cast<std::uint8_t>(ch));
       ++cursor_column_;
     }
+    mark_printed();
     if (line_end) next_text_line();
   });
 }

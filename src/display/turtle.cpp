@@ -88,7 +88,8 @@ void Screen::draw_turtle(std::string_view commands, std::span<const TurtleVariab
   guarded([&] {
     require_graphics();
     touch();
-    run_turtle(commands, variables);
+    DrawnBox drawn(*this);
+    run_turtle(commands, variables, drawn);
   });
 }
 
@@ -96,7 +97,8 @@ void Screen::reset_turtle() {
   turtle_ = Turtle{};
 }
 
-void Screen::run_turtle(std::string_view commands, std::span<const TurtleVariable> variables) {
+void Screen::run_turtle(std::string_view commands, std::span<const TurtleVariable> variables,
+                        DrawnBox& drawn) {
   TurtleParser parser{commands, variables};
   // The prefixes apply to the next move of this text only.
   bool blank = false;
@@ -118,7 +120,10 @@ void Screen::run_turtle(std::string_view commands, std::span<const TurtleVariabl
         // At most a few million pixels away, so the target fits an int.
         const auto target_x = static_cast<int>(pen_.x + step.dx);
         const auto target_y = static_cast<int>(pen_.y + step.dy);
-        if (!blank) line_pixels(pen_.x, pen_.y, target_x, target_y, drawing_colour_);
+        if (!blank) {
+          drawn.add_line(pen_.x, pen_.y, target_x, target_y);
+          line_pixels(pen_.x, pen_.y, target_x, target_y, drawing_colour_);
+        }
         if (!keep_pen) {
           pen_.x = pen_coordinate(target_x);
           pen_.y = pen_coordinate(target_y);

@@ -52,20 +52,21 @@ TEST_F(Presenting, TheFirstPresentIsTheWholeFrameThenOnlyWhatChanged) {
   screen.poll_key();
   EXPECT_EQ(host.presents.size(), 1u);
 
-  // Pixels drawn far apart are areas of their own; near ones share one.
+  // Marks are kept by bands of 16 rows: pixels drawn far apart are areas of
+  // their own, as high as their bands; near ones share one.
   screen.plot({10, 20}, 4);
   screen.plot({600, 470}, 4);
   screen.plot({598, 466}, 4);
   screen.poll_key();
   ASSERT_EQ(host.presents.size(), 2u);
-  EXPECT_EQ(host.presents[1], (Areas{{10, 20, 1, 1}, {598, 466, 3, 5}}));
+  EXPECT_EQ(host.presents[1], (Areas{{10, 16, 1, 16}, {598, 464, 3, 16}}));
 
   // A fill reports its box, clipped to the viewport.
   screen.set_viewport(100, 100, 199, 149);
   screen.fill_box({-5, 10}, {30, 500}, 2);
   screen.poll_key();
   ASSERT_EQ(host.presents.size(), 3u);
-  EXPECT_EQ(host.presents[2], (Areas{{100, 110, 31, 40}}));
+  EXPECT_EQ(host.presents[2], (Areas{{100, 96, 31, 64}}));
 }
 
 TEST_F(Presenting, AChangeOfModeIsTheWholeFrameThenChangedCellsAsTheirPixels) {

@@ -145,20 +145,23 @@ TEST(QuitSequence, ASaveWithSomethingToTellSaysSoAndSucceeds) {
       "../../a/rather/long/way/to/the/players/own/saves/vizer5.sav.unreadable";
   struct NoteCase {
     const char* name;
-    CommitReport report;
+    int durability_failure;
+    std::string kept_unreadable_as;
     std::string message;                // row 25 shows its first 80 characters
     std::vector<std::string> warnings;  // more to say, on standard error only
   };
   const std::vector<NoteCase> cases = {
-      {"not durable", {failure::device_io_error, ""}, durable_error, {}},
+      {"not durable", failure::device_io_error, "", durable_error, {}},
       {"not durable, disk full",
-       {failure::disk_full, ""},
+       failure::disk_full,
+       "",
        "Your progress was saved to vizer5.sav, but the disk reported: Disk full",
        {}},
-      {"kept aside", {0, "vizer5.sav.unreadable"}, kept + "vizer5.sav.unreadable", {}},
-      {"kept aside far away", {0, far_away}, kept + far_away, {}},
+      {"kept aside", 0, "vizer5.sav.unreadable", kept + "vizer5.sav.unreadable", {}},
+      {"kept aside far away", 0, far_away, kept + far_away, {}},
       {"both",
-       {failure::device_io_error, "vizer5.sav.unreadable.3"},
+       failure::device_io_error,
+       "vizer5.sav.unreadable.3",
        durable_error,
        {kept + "vizer5.sav.unreadable.3"}},
   };
@@ -166,7 +169,10 @@ TEST(QuitSequence, ASaveWithSomethingToTellSaysSoAndSucceeds) {
     SCOPED_TRACE(c.name);
     testing::ScriptedHost host;
     testing::TempDir dir;
-    ReportingFiles files(dir.path().string(), c.report);
+    CommitReport report;
+    report.durability_failure = c.durability_failure;
+    report.kept_unreadable_as = c.kept_unreadable_as;
+    ReportingFiles files(dir.path().string(), report);
     GameRunner runner(host, files);
     const Game& game = runner.game();
     host.type(" " + esc + "y");
