@@ -4,7 +4,7 @@
 
 namespace vizer {
 
-void PresentedFrame::apply(const Screen& screen, std::span<const FrameRect> changed) {
+bool PresentedFrame::apply(const Screen& screen, std::span<const FrameRect> changed) {
   const bool same_shape = screen.mode() == Mode::graphics && mode_ == Mode::graphics &&
                           frame_.width == Screen::width && frame_.height == Screen::height;
   mode_ = screen.mode();
@@ -14,7 +14,7 @@ void PresentedFrame::apply(const Screen& screen, std::span<const FrameRect> chan
     frame_ = frame_of(screen);
     const auto cells = screen.text_cells();
     cells_.assign(cells.begin(), cells.end());
-    return;
+    return true;
   }
   const auto pixels = screen.pixels();
   for (const FrameRect& area : changed) {
@@ -23,6 +23,7 @@ void PresentedFrame::apply(const Screen& screen, std::span<const FrameRect> chan
       std::copy_n(pixels.begin() + offset, area.width, frame_.pixels.begin() + offset);
     }
   }
+  return false;
 }
 
 }  // namespace vizer

@@ -13,8 +13,10 @@ namespace vizer {
 
 class PresentedFrame {
  public:
-  // Takes the changed areas from the screen being presented.
-  void apply(const Screen& screen, std::span<const FrameRect> changed);
+  // Takes the changed areas from the screen being presented; true when the
+  // whole picture was taken anew instead (the first time, after a change of
+  // mode, and in text mode), so that a host must show all of it again.
+  bool apply(const Screen& screen, std::span<const FrameRect> changed);
 
   // The picture: 640 x 480 in graphics mode, 640 x 400 in text mode; empty
   // before the first present.

@@ -6,7 +6,7 @@
 namespace vizer {
 namespace {
 
-constexpr std::array<OptionSpec, 7> vizer_option_specs = {{
+constexpr std::array<KnownOption, 7> vizer_known_options = {{
     {"dir", true},
     {"desktop", false},
     {"fullscreen", false},
@@ -45,12 +45,12 @@ const std::string_view vizer_option_list =
 
 std::variant<FrontEndOptions, UsageError> parse_front_end_options(
     const std::vector<std::string_view>& args) {
-  auto scanned = scan_command_line(args, vizer_option_specs);
+  auto scanned = scan_command_line(args, vizer_known_options);
   if (auto* error = std::get_if<UsageError>(&scanned)) return std::move(*error);
   FrontEndOptions options;
-  for (auto& [spec, value] : std::get<std::vector<CommandLineItem>>(scanned)) {
-    if (spec == nullptr) return UsageError{"unexpected argument " + value};
-    const std::string_view name = spec->long_name;
+  for (auto& [known, value] : std::get<std::vector<CommandLineItem>>(scanned)) {
+    if (known == nullptr) return UsageError{"unexpected argument " + value};
+    const std::string_view name = known->long_name;
     if (name == "dir") {
       options.dir = std::move(value);
     } else if (name == "desktop") {

@@ -48,14 +48,11 @@ SDL_Surface* GameWindow::surface(bool& fresh) {
 }
 
 void GameWindow::present(const Screen& screen, std::span<const FrameRect> changed) {
-  const Frame& shown = presented_.frame();
-  const bool same_shape = shown.width == Screen::width && shown.height == Screen::height &&
-                          presented_.mode() == Mode::graphics && screen.mode() == Mode::graphics;
-  presented_.apply(screen, changed);
+  const bool whole = presented_.apply(screen, changed);
   bool fresh = false;
   SDL_Surface* target = surface(fresh);
   if (target == nullptr) return;
-  if (fresh || !same_shape) {
+  if (fresh || whole) {
     redraw();
     return;
   }

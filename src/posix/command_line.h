@@ -16,23 +16,23 @@ struct UsageError {
   std::string message;
 };
 
-struct OptionSpec {
+struct KnownOption {
   const char* long_name;  // without the dashes; "" for a short option only
   bool takes_value;
   char short_name = 0;  // 0 for a long option only
 };
 
 struct CommandLineItem {
-  const OptionSpec* option;  // null for an operand
-  std::string value;         // the option's value, or the operand itself
+  const KnownOption* option;  // null for an operand
+  std::string value;          // the option's value, or the operand itself
 };
 
 // The options in the order given, then the operands in theirs. Not
 // reentrant: getopt_long keeps its state in globals.
 std::variant<std::vector<CommandLineItem>, UsageError> scan_command_line(
-    const std::vector<std::string_view>& args, std::span<const OptionSpec> specs);
+    const std::vector<std::string_view>& args, std::span<const KnownOption> known_options);
 
 // How an option is written on the command line: "--dir" or "-e".
-std::string spelling_of(const OptionSpec& spec);
+std::string spelling_of(const KnownOption& known);
 
 }  // namespace vizer

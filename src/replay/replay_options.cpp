@@ -5,7 +5,7 @@
 namespace vizer {
 namespace {
 
-constexpr std::array<OptionSpec, 7> replay_option_specs = {{
+constexpr std::array<KnownOption, 7> replay_known_options = {{
     {"dir", true},
     {"out", true},
     {"numlock", true},
@@ -30,18 +30,18 @@ const std::string_view replay_option_list =
 
 std::variant<ReplayOptions, UsageError> parse_replay_options(
     const std::vector<std::string_view>& args) {
-  auto scanned = scan_command_line(args, replay_option_specs);
+  auto scanned = scan_command_line(args, replay_known_options);
   if (auto* error = std::get_if<UsageError>(&scanned)) return std::move(*error);
   ReplayOptions options;
-  for (auto& [spec, value] : std::get<std::vector<CommandLineItem>>(scanned)) {
-    const std::string_view name = spec == nullptr ? "" : spec->long_name;
-    const bool is_script = spec == nullptr || spec->short_name == 'e';
+  for (auto& [known, value] : std::get<std::vector<CommandLineItem>>(scanned)) {
+    const std::string_view name = known == nullptr ? "" : known->long_name;
+    const bool is_script = known == nullptr || known->short_name == 'e';
     if (is_script && (options.script_text || options.script_file)) {
       return UsageError{"more than one script"};
     }
-    if (spec == nullptr) {
+    if (known == nullptr) {
       options.script_file = std::move(value);
-    } else if (spec->short_name == 'e') {
+    } else if (known->short_name == 'e') {
       options.script_text = std::move(value);
     } else if (name == "dir") {
       options.dir = std::move(value);

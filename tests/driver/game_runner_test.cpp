@@ -5,24 +5,13 @@
 
 #include "display/keystroke.h"
 #include "output/frame.h"
-#include "output/presented_frame.h"
+#include "support/shadow_host.h"
 #include "support/test_game.h"
 
 namespace vizer {
 namespace {
 
-// Keeps its copy of the picture from the changed areas alone, as a window
-// that sends only those does, and checks it against the screen at every wait
-// and at the end.
-class ShadowHost : public testing::ScriptedHost {
- public:
-  void present(const Screen& screen, std::span<const FrameRect> changed) override {
-    ScriptedHost::present(screen, changed);
-    shadow.apply(screen, changed);
-  }
-
-  PresentedFrame shadow;
-};
+using testing::ShadowHost;
 
 TEST(GameRunner, TheChangedAreasAloneRebuildTheScreenAtEveryWaitAndAtTheEnd) {
   ShadowHost host;

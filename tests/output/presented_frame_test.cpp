@@ -7,20 +7,12 @@
 #include <vector>
 
 #include "posix/posix_file_system.h"
-#include "support/scripted_host.h"
+#include "support/shadow_host.h"
 
 namespace vizer {
 namespace {
 
-// A host that keeps its picture from the changed areas alone.
-class ShadowHost : public testing::ScriptedHost {
- public:
-  void present(const Screen& screen, std::span<const FrameRect> changed) override {
-    ScriptedHost::present(screen, changed);
-    shadow.apply(screen, changed);
-  }
-  PresentedFrame shadow;
-};
+using testing::ShadowHost;
 
 struct Drawing {
   const char* name;
