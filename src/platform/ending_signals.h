@@ -13,8 +13,9 @@
 //                  system wants one.
 //   faults         SIGSEGV SIGBUS SIGFPE SIGILL SIGTRAP SIGABRT SIGSYS: the
 //                  program may be broken by then, so FaultNumLock puts Num
-//                  Lock back with one prepared write and lets the fault take
-//                  its course.
+//                  Lock back with one prepared write, waits for the X
+//                  server to have taken it, and lets the fault take its
+//                  course.
 //
 // SIGKILL cannot be caught. A signal the game was started with ignored (as
 // nohup does with SIGHUP) stays ignored. SIGPIPE and SIGXFSZ caused by the

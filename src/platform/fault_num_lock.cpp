@@ -1,6 +1,7 @@
 #include "platform/fault_num_lock.h"
 
 #include <SDL_syswm.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #ifdef VIZER_HAVE_X11
 #include <X11/XKBlib.h>
+#include <X11/Xproto.h>
 #include <X11/extensions/XKBproto.h>
 #include <X11/keysym.h>
 #endif
@@ -20,11 +22,20 @@ namespace vizer {
 #ifdef VIZER_HAVE_X11
 namespace {
 
+// The two requests the handler sends in one write: the lock to put back,
+// then one that the server answers. Requests are carried out in order, so
+// the answer says the lock is back.
+struct Requests {
+  xkbLatchLockStateReq lock;
+  xReq answered;
+};
+static_assert(sizeof(Requests) == sz_xkbLatchLockStateReq + sz_xReq);
+
 // What the handler needs, set up before it is installed. Signal handlers
 // can reach only statics.
 struct Armed {
   int socket = -1;
-  xkbLatchLockStateReq request{};
+  Requests requests{};
   std::array<struct sigaction, NSIG> before{};
 };
 Armed armed;
@@ -32,11 +43,31 @@ Armed armed;
 // An alternate stack, so that a stack overflow still gets its handler run.
 alignas(16) std::array<char, 64 * 1024> handler_stack;
 
+// Waits, a second at the most, for the answer to the requests just sent.
+// An X server drops a client whose connection it finds closed without
+// reading what is still waiting there, so a program that ended right after
+// the write could lose its last request on a busy machine. Only what is safe
+// in a signal handler: poll() and read().
+void await_answer() {
+  // Nothing else is asked on this connection and no events are selected on
+  // it, so what comes is 32-byte packets: an error for the lock request at
+  // worst, then the reply, which is the one whose first byte is 1.
+  constexpr std::size_t packet = 32;
+  std::array<unsigned char, packet> bytes;
+  std::size_t position = 0;
+  for (int reads = 0; reads < 8; ++reads) {
+    pollfd connection{armed.socket, POLLIN, 0};
+    if (poll(&connection, 1, 1000) != 1) return;
+    const ssize_t got = read(armed.socket, bytes.data(), bytes.size() - position % packet);
+    if (got <= 0) return;
+    if (position % packet == 0 && bytes[0] == X_Reply) return;
+    position += static_cast<std::size_t>(got);
+  }
+}
+
 void on_fault(int number) {
-  // write() is safe in a signal handler; the server acts on the request
-  // even if the program is gone before it reads it.
-  const ssize_t written = write(armed.socket, &armed.request, sizeof armed.request);
-  (void)written;
+  const ssize_t written = write(armed.socket, &armed.requests, sizeof armed.requests);
+  if (written == static_cast<ssize_t>(sizeof armed.requests)) await_answer();
   sigaction(number, &armed.before[static_cast<std::size_t>(number)], nullptr);
   // SA_NODEFER: delivered here and now to the handler from before; for a
   // fault, returning also runs the faulting instruction again under it.
@@ -73,14 +104,16 @@ FaultNumLock::FaultNumLock(SDL_Window* window, bool num_lock_at_start) {
   XSync(display, False);
   display_ = display;
 
-  xkbLatchLockStateReq& request = armed.request;
-  std::memset(&request, 0, sizeof request);
+  std::memset(&armed.requests, 0, sizeof armed.requests);
+  xkbLatchLockStateReq& request = armed.requests.lock;
   request.reqType = static_cast<CARD8>(opcode);
   request.xkbReqType = X_kbLatchLockState;
   request.length = sz_xkbLatchLockStateReq / 4;
   request.deviceSpec = XkbUseCoreKbd;
   request.affectModLocks = static_cast<CARD8>(mask);
   request.modLocks = static_cast<CARD8>(num_lock_at_start ? mask : 0);
+  armed.requests.answered.reqType = X_GetInputFocus;
+  armed.requests.answered.length = sz_xReq / 4;
   armed.socket = ConnectionNumber(display);
 
   stack_for_handlers();

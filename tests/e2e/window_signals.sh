@@ -51,6 +51,21 @@ for row in "${signals[@]}"; do
 done
 ulimit -S -c 0
 
+# A fault while the X server is too busy to read: the program must not be
+# gone before the server has taken the request that puts Num Lock back, as a
+# server drops what a closed connection still holds. Stopping the server for
+# a moment makes that busy moment certain.
+start_game "$work/game-busy-server"
+keys x
+expect_num_lock off "SIGSEGV to a busy X server: during play"
+kill -s STOP "${helper_pids[0]}"
+kill -s SEGV "$game_pid"
+sleep 0.3
+kill -s CONT "${helper_pids[0]}"
+expect_game_exit $((128 + $(kill -l SEGV))) "SIGSEGV to a busy X server"
+expect_num_lock on "after SIGSEGV to a busy X server"
+x_helper numlock on
+
 # Started with SIGHUP ignored, as nohup does: it stays ignored.
 game_launcher=(env --ignore-signal=HUP)
 start_game "$work/game-nohup"
