@@ -10,6 +10,16 @@
 
 namespace vizer {
 
+// Raises failure 64 (bad file name) unless `name` is a plain file name:
+// not empty, no directory part, at most 255 bytes, neither "." nor "..".
+// Every file system takes only these, so a name never leaves its directory.
+void check_plain_file_name(std::string_view name);
+
+// The name under which a file the game could not read is kept before a save
+// takes its place: NAME.unreadable, then NAME.unreadable.1, .2 and so on for
+// the attempts after the first, when the names before are taken.
+std::string kept_aside_name(std::string_view name, int attempt);
+
 class InputFile {
  public:
   virtual ~InputFile() = default;

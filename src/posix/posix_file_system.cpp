@@ -32,7 +32,6 @@ constexpr std::string_view temporary_start = ".";
 constexpr std::string_view temporary_end = ".tmp";
 // As many links as the system itself follows in one path.
 constexpr int symlink_hops = 40;
-constexpr std::string_view kept_ending = ".unreadable";
 constexpr int kept_name_attempts = 1000;
 // Another game saving the same multiply-linked file holds it for a moment;
 // something holding it for longer does not stop the save.
@@ -80,13 +79,6 @@ int failure_for(int error) {
 // file it could not read.
 bool found_no_file(int error) {
   return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG;
-}
-
-void check_plain_name(std::string_view name) {
-  if (name.empty() || name.size() > NAME_MAX || name == "." || name == ".." ||
-      name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
-    raise_failure(failure::bad_file_name);
-  }
 }
 
 // A descriptor closed when it goes.
@@ -395,8 +387,7 @@ struct KeptFile {
 // has: a link, or where links cannot be made, a move that never replaces.
 KeptFile keep_aside(const Descriptor& directory, const std::string& name) {
   for (int number = 0; number < kept_name_attempts; ++number) {
-    std::string kept = name + std::string(kept_ending);
-    if (number > 0) kept += "." + std::to_string(number);
+    std::string kept = kept_aside_name(name, number);
     if (::linkat(directory.get(), name.c_str(), directory.get(), kept.c_str(), 0) == 0) {
       return {std::move(kept), false};
     }
@@ -551,7 +542,7 @@ class InPlaceOutput : public OutputFile {
 PosixFileSystem::PosixFileSystem(std::string directory) : directory_(std::move(directory)) {}
 
 std::unique_ptr<InputFile> PosixFileSystem::open_input(std::string_view name) {
-  check_plain_name(name);
+  check_plain_file_name(name);
   const Descriptor directory = open_directory(AT_FDCWD, directory_);
   const std::string file_name(name);
   // Without waiting: a FIFO under the name must not hang the game.
@@ -569,7 +560,7 @@ std::unique_ptr<InputFile> PosixFileSystem::open_input(std::string_view name) {
 }
 
 std::unique_ptr<OutputFile> PosixFileSystem::open_output(std::string_view name) {
-  check_plain_name(name);
+  check_plain_file_name(name);
   const std::string file_name(name);
   Target target = resolve_target(open_directory(AT_FDCWD, directory_), file_name);
   const bool unreadable = unreadable_->contains(name);

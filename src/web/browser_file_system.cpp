@@ -11,15 +11,6 @@
 namespace vizer {
 namespace {
 
-// The same names as on disk: a plain name, no directory part.
-void check_plain_name(std::string_view name) {
-  constexpr std::size_t longest_name = 255;
-  if (name.empty() || name.size() > longest_name || name == "." || name == ".." ||
-      name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
-    raise_failure(failure::bad_file_name);
-  }
-}
-
 class StoredInputFile : public InputFile {
  public:
   explicit StoredInputFile(std::string bytes) : bytes_(std::move(bytes)) {}
@@ -77,7 +68,7 @@ BrowserFileSystem::BrowserFileSystem(std::function<void()> on_committed)
     : on_committed_(std::move(on_committed)) {}
 
 std::unique_ptr<InputFile> BrowserFileSystem::open_input(std::string_view name) {
-  check_plain_name(name);
+  check_plain_file_name(name);
   int failure = 0;
   auto bytes = page::stored_file(name, failure);
   if (!bytes) {
@@ -89,7 +80,7 @@ std::unique_ptr<InputFile> BrowserFileSystem::open_input(std::string_view name) 
 }
 
 std::unique_ptr<OutputFile> BrowserFileSystem::open_output(std::string_view name) {
-  check_plain_name(name);
+  check_plain_file_name(name);
   return std::make_unique<StoredOutputFile>(std::string(name), on_committed_, unreadable_);
 }
 

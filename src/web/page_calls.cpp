@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/failure.h"
+#include "display/file_system.h"
 
 // In page_calls.js.
 extern "C" {
@@ -75,8 +76,7 @@ int store_file(std::string_view name, std::string_view bytes) {
 std::optional<std::string> keep_aside(std::string_view name, int& failure) {
   constexpr int attempts = 100;
   for (int number = 0; number < attempts; ++number) {
-    std::string kept = std::string(name) + ".unreadable";
-    if (number > 0) kept += "." + std::to_string(number);
+    const std::string kept = kept_aside_name(name, number);
     const int result =
         vizer_page_keep_aside(name.data(), size_of(name), kept.data(), size_of(kept));
     if (result == 0) return kept;
