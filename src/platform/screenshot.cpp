@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <stdexcept>
 
 #include "platform/directories.h"
 #include "png/png_writer.h"
@@ -30,16 +29,11 @@ ScreenshotResult write_claimed(int fd, const std::string& path, const Frame& fra
     unlink(path.c_str());
     return {path, reason};
   }
-  try {
-    write_png(file, path, frame);
-    return {path, {}};
-  } catch (const std::runtime_error& error) {
+  if (auto reason = write_png(file, frame)) {
     unlink(path.c_str());  // ours: a picture cut short is no picture
-    // The message is "cannot write PATH: REASON".
-    const std::string message = error.what();
-    const std::string prefix = "cannot write " + path + ": ";
-    return {path, message.starts_with(prefix) ? message.substr(prefix.size()) : message};
+    return {path, *reason};
   }
+  return {path, {}};
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ namespace vizer {
 
 void write_png(const std::string& path, const Frame& frame) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr)
-    throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
-  write_png(file, path, frame);
+  const std::optional<std::string> reason =
+      file == nullptr ? std::optional<std::string>(std::strerror(errno)) : write_png(file, frame);
+  if (reason) throw std::runtime_error("cannot write " + path + ": " + *reason);
 }
 
-void write_png(std::FILE* file, const std::string& path, const Frame& frame) {
+std::optional<std::string> write_png(std::FILE* file, const Frame& frame) {
   std::array<png_byte, 3 * pc_palette.size()> colour_map{};
   for (std::size_t i = 0; i < pc_palette.size(); ++i) {
     colour_map[3 * i] = pc_palette[i].r;
@@ -37,10 +37,11 @@ void write_png(std::FILE* file, const std::string& path, const Frame& frame) {
                                                 colour_map.data()) != 0;
   const bool closed = std::fclose(file) == 0;
   if (!written || !closed) {
-    const std::string reason = written ? std::strerror(errno) : image.message;
+    std::string reason = written ? std::strerror(errno) : image.message;
     png_image_free(&image);
-    throw std::runtime_error("cannot write " + path + ": " + reason);
+    return reason;
   }
+  return std::nullopt;
 }
 
 }  // namespace vizer

@@ -3,6 +3,7 @@
 // pixel value is the colour number.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "output/frame.h"
@@ -13,7 +14,7 @@ namespace vizer {
 void write_png(const std::string& path, const Frame& frame);
 
 // The same into a file already open for writing, which it closes in every
-// case; path only names the file in the message.
-void write_png(std::FILE* file, const std::string& path, const Frame& frame);
+// case; returns why the picture could not be written, or nothing.
+std::optional<std::string> write_png(std::FILE* file, const Frame& frame);
 
 }  // namespace vizer

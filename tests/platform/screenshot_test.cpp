@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "png/png_writer.h"
 #include "support/temp_dir.h"
 
 namespace vizer {
@@ -45,6 +46,14 @@ TEST(Screenshot, MakesItsFolderWhenAskedTo) {
   EXPECT_EQ(shot.reason, "");
   EXPECT_TRUE(fs::exists(fs::path(folder) / "vizer-0001.png"));
   EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+}
+
+// The screenshot's message is built around the reason alone, so the writer
+// must give the disk's words and nothing more.
+TEST(Screenshot, AFullDiskGivesTheDisksReasonAlone) {
+  std::FILE* full = std::fopen("/dev/full", "wb");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+  EXPECT_EQ(write_png(full, small_frame()), std::optional<std::string>("No space left on device"));
 }
 
 TEST(Screenshot, AFolderThatIsGoneIsReportedNotCreated) {
