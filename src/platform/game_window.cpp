@@ -1,6 +1,5 @@
 #include "platform/game_window.h"
 
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,19 +39,15 @@ GameWindow::~GameWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SDL_Surface* GameWindow::surface(bool& fresh) {
-  SDL_Surface* current = SDL_GetWindowSurface(window_);
-  fresh = current != drawn_surface_ || current == nullptr || current->w != drawn_w_ ||
-          current->h != drawn_h_;
-  return current;
+bool GameWindow::already_drawn(const SDL_Surface& current) const {
+  return &current == drawn_surface_ && current.w == drawn_w_ && current.h == drawn_h_;
 }
 
 void GameWindow::present(const Screen& screen, std::span<const FrameRect> changed) {
   const bool whole = presented_.apply(screen, changed);
-  bool fresh = false;
-  SDL_Surface* target = surface(fresh);
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (target == nullptr) return;
-  if (fresh || whole) {
+  if (whole || !already_drawn(*target)) {
     redraw();
     return;
   }
@@ -77,13 +72,18 @@ SDL_Surface* GameWindow::visible_part(SDL_Surface& surface) {
 }
 
 void GameWindow::redraw() {
-  bool fresh = false;
-  SDL_Surface* target = surface(fresh);
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (target == nullptr) return;
-  // Black everywhere first: a part the window does not show stays black.
-  SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  // Nothing is drawn into the visible part until it is measured again.
+  drawn_surface_ = nullptr;
   SDL_Surface* visible = visible_part(*target);
   if (visible == nullptr) return;
+  // draw_frame blackens all it covers; a part of the surface beyond what the
+  // window shows is blackened here, so that it shows black if it comes into
+  // view.
+  if (visible->w < target->w || visible->h < target->h) {
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  }
   draw_frame(presented_.frame(), *visible);
   SDL_UpdateWindowSurface(window_);
   drawn_surface_ = target;

@@ -39,9 +39,9 @@ class GameWindow {
   int opened_scale() const { return opened_scale_; }
 
  private:
-  // The window surface, made anew by SDL whenever the window's size changed;
-  // true in `fresh` when it is not the one drawn last.
-  SDL_Surface* surface(bool& fresh);
+  // Whether `current`, the window surface, is the one drawn last: SDL makes
+  // it anew whenever the window's size changed.
+  bool already_drawn(const SDL_Surface& current) const;
   // The part of the surface that the window shows, from its top left corner,
   // as a surface of its own over the same pixels.
   SDL_Surface* visible_part(SDL_Surface& surface);
