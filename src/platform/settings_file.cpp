@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/directories.h"
+#include "posix/write_all.h"
 
 namespace vizer {
 namespace {
@@ -55,24 +56,13 @@ std::string folder_of(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
 }
 
-// Writes all of text to fd; errno tells why not.
-bool write_all(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 // The reason it failed, or nothing.
 std::optional<std::string> write_atomically(const std::string& path, const std::string& text) {
   if (auto reason = make_directories(folder_of(path))) return reason;
   std::string temporary = path + ".XXXXXX";
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return std::strerror(errno);
-  const bool written = write_all(fd, text) && fsync(fd) == 0;
+  const bool written = write_all_at(fd, text, 0) && fsync(fd) == 0;
   const int write_error = errno;
   const bool closed = close(fd) == 0;
   if (!written || !closed) {

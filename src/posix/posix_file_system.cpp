@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "display/failure.h"
+#include "posix/write_all.h"
 
 namespace vizer {
 
@@ -121,18 +122,6 @@ bool try_lock(int file) {
 // unlocked, and no sweep takes it either.
 bool lock_temporary(int file) {
   return try_lock(file) || errno != EWOULDBLOCK;
-}
-
-void write_all_at(int file, std::string_view bytes, off_t offset) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::pwrite(file, bytes.data(), bytes.size(), offset);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      raise_errno();
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-    offset += n;
-  }
 }
 
 // A directory: a missing one (or a file in its place) is "Path not found",
@@ -450,14 +439,8 @@ class ReplacingOutput : public OutputFile {
   }
 
   void write(std::string_view bytes) override {
-    while (!bytes.empty()) {
-      const ssize_t n = ::write(temporary_.file.get(), bytes.data(), bytes.size());
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        raise_errno();
-      }
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    if (!write_all_at(temporary_.file.get(), bytes, written_)) raise_errno();
+    written_ += static_cast<off_t>(bytes.size());
   }
 
   CommitReport commit() override {
@@ -492,6 +475,7 @@ class ReplacingOutput : public OutputFile {
   Temporary temporary_;
   std::shared_ptr<PosixFileSystem::NameSet> unreadable_;
   std::string name_;
+  off_t written_ = 0;
   bool committed_ = false;
 };
 
@@ -509,7 +493,7 @@ class InPlaceOutput : public OutputFile {
   CommitReport commit() override {
     if (committed_) return {};
     lock_briefly();
-    write_all_at(file_.get(), bytes_, 0);
+    if (!write_all_at(file_.get(), bytes_, 0)) raise_errno();
     committed_ = true;
     // The file shows the new bytes from here on; what fails now fails to
     // make them durable.
