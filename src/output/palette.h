@@ -29,4 +29,13 @@ inline constexpr std::array<Rgb, 16> pc_palette = {{
     {0xFF, 0xFF, 0xFF},  // 15 white
 }};
 
+// The palette as the 32-bit pixels of an output, by colour number; `pixel`
+// packs one colour the way that output wants it.
+template <class PackPixel>
+constexpr std::array<std::uint32_t, 16> packed_palette(PackPixel pixel) {
+  std::array<std::uint32_t, 16> packed{};
+  for (std::size_t i = 0; i < packed.size(); ++i) packed[i] = pixel(pc_palette[i]);
+  return packed;
+}
+
 }  // namespace vizer

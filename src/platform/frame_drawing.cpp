@@ -11,16 +11,9 @@
 namespace vizer {
 namespace {
 
-constexpr std::array<std::uint32_t, 16> argb_of_palette() {
-  std::array<std::uint32_t, 16> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    colours[i] = 0xFF000000u | (std::uint32_t{pc_palette[i].r} << 16) |
-                 (std::uint32_t{pc_palette[i].g} << 8) | pc_palette[i].b;
-  }
-  return colours;
-}
-
-constexpr std::array<std::uint32_t, 16> argb_palette = argb_of_palette();
+constexpr std::array<std::uint32_t, 16> argb_palette = packed_palette([](const Rgb& colour) {
+  return 0xFF000000u | std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
+});
 
 // The first output position whose nearest source position (output * source
 // / extent, rounded down) is at least `source`.

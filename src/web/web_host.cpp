@@ -15,14 +15,7 @@ constexpr std::uint32_t rgba_word(const Rgb& colour) {
          static_cast<std::uint32_t>(colour.g) << 8 | colour.r;
 }
 
-constexpr std::array<std::uint32_t, 16> rgba_palette = {
-    rgba_word(pc_palette[0]),  rgba_word(pc_palette[1]),  rgba_word(pc_palette[2]),
-    rgba_word(pc_palette[3]),  rgba_word(pc_palette[4]),  rgba_word(pc_palette[5]),
-    rgba_word(pc_palette[6]),  rgba_word(pc_palette[7]),  rgba_word(pc_palette[8]),
-    rgba_word(pc_palette[9]),  rgba_word(pc_palette[10]), rgba_word(pc_palette[11]),
-    rgba_word(pc_palette[12]), rgba_word(pc_palette[13]), rgba_word(pc_palette[14]),
-    rgba_word(pc_palette[15]),
-};
+constexpr std::array<std::uint32_t, 16> rgba_palette = packed_palette(rgba_word);
 
 }  // namespace
 
