@@ -1,9 +1,10 @@
 #pragma once
 // The host of a replay: it reads the script's next key each time the game
 // waits, takes the script's screenshots of its copy of the picture as last
-// presented (kept from the changed areas alone, as a window keeps it), and says the script is used
-// up when it has no key left. A bad token stops the run when the game reaches it: the wait then
-// says the script is used up, and script_error() tells why.
+// presented (kept from the changed areas alone, as a window keeps it), and
+// says the script is used up when it has no key left. A bad token stops the
+// run when the game reaches it: the wait then says the script is used up,
+// and script_error() tells why.
 
 #include <cstddef>
 #include <functional>
