@@ -197,38 +197,28 @@ XDG_CONFIG_HOME="$work/config" start_game "$work/cwd" --scale=1
 end_game "XDG_CONFIG_HOME"
 grep -qx "scale=1" "$work/config/vizer/vizer.conf" || fail "XDG_CONFIG_HOME was not used"
 
-window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
 full_screen="full screen skipped"
 rm -f "$conf"
-if ! command -v openbox >/dev/null; then
-  echo "SKIP (full screen only): openbox is not installed"
-else
-  openbox --sm-disable >/dev/null 2>&1 &
-  helper_pids+=($!)
-  if ! eventually window_manager_runs; then
-    echo "SKIP (full screen only): openbox did not start"
-  else
-    start_game "$work/cwd"
-    expect_size 1280 960 "the window under openbox"
-    keys alt+Return
-    expect_size "$screen_w" "$screen_h" "full screen after Alt+Enter"
-    end_game "in full screen"
-    grep -qx "fullscreen=yes" "$conf" || fail "full screen was not remembered"
-    start_game "$work/cwd"
-    expect_size "$screen_w" "$screen_h" "the remembered full screen"
-    keys alt+Return
-    expect_size 1280 960 "the window after Alt+Enter again"
-    end_game "back in the window"
-    grep -qx "fullscreen=no" "$conf" || fail "leaving full screen was not remembered"
-    start_game "$work/cwd" --fullscreen
-    expect_size "$screen_w" "$screen_h" "--fullscreen"
-    end_game "--fullscreen"
-    start_game "$work/cwd" --window
-    expect_size 1280 960 "--window after --fullscreen"
-    end_game "--window"
-    full_screen="full screen remembered"
-  fi
+if start_window_manager; then
+  start_game "$work/cwd"
+  expect_size 1280 960 "the window under openbox"
+  keys alt+Return
+  expect_size "$screen_w" "$screen_h" "full screen after Alt+Enter"
+  end_game "in full screen"
+  grep -qx "fullscreen=yes" "$conf" || fail "full screen was not remembered"
+  start_game "$work/cwd"
+  expect_size "$screen_w" "$screen_h" "the remembered full screen"
+  keys alt+Return
+  expect_size 1280 960 "the window after Alt+Enter again"
+  end_game "back in the window"
+  grep -qx "fullscreen=no" "$conf" || fail "leaving full screen was not remembered"
+  start_game "$work/cwd" --fullscreen
+  expect_size "$screen_w" "$screen_h" "--fullscreen"
+  end_game "--fullscreen"
+  start_game "$work/cwd" --window
+  expect_size 1280 960 "--window after --fullscreen"
+  end_game "--window"
+  full_screen="full screen remembered"
 fi
 
 echo "PASS: files land where they belong for every start; the title says what happened; $full_screen"

@@ -95,32 +95,16 @@ expect_game_exit 0 "dismissing the end screen"
 
 # --- Alt+Enter, under a window manager ------------------------------------------
 
-# Openbox announces itself on the root window as soon as it has claimed the
-# screen, then reads its configuration and theme. A window asking to be mapped
-# in that time is taken in only when some later event wakes openbox, which in
-# this test may never come: the game would wait, unmapped, in its start-up. So
-# the game starts once openbox answers requests.
-window_manager_ready() { kill -0 "$openbox_pid" 2>/dev/null && x_helper wm_answers; }
-
 full_screen="full screen skipped"
-if ! command -v openbox >/dev/null; then
-  echo "SKIP (full screen only): openbox is not installed"
-else
-  openbox --sm-disable >/dev/null 2>&1 &
-  openbox_pid=$!
-  helper_pids+=("$openbox_pid")
-  if ! eventually window_manager_ready; then
-    echo "SKIP (full screen only): openbox did not start"
-  else
-    start_game "$work/game-b"
-    keys x h i Right Down k plus bracketleft space Left k
-    expect_picture "$window" "$board" 1280 960 "the window under openbox"
-    keys alt+Return
-    expect_picture root "$board" "$screen_w" "$screen_h" "full screen after Alt+Enter"
-    keys alt+Return
-    expect_picture "$window" "$board" 1280 960 "the window after Alt+Enter again"
-    full_screen="in full screen and back"
-  fi
+if start_window_manager; then
+  start_game "$work/game-b"
+  keys x h i Right Down k plus bracketleft space Left k
+  expect_picture "$window" "$board" 1280 960 "the window under openbox"
+  keys alt+Return
+  expect_picture root "$board" "$screen_w" "$screen_h" "full screen after Alt+Enter"
+  keys alt+Return
+  expect_picture "$window" "$board" 1280 960 "the window after Alt+Enter again"
+  full_screen="in full screen and back"
 fi
 
 echo "PASS: the picture is pixel-exact in every window size; $full_screen"

@@ -74,6 +74,30 @@ window_test_setup() {  # VIZER-REPLAY VIZER SCREEN-SIZE; skips when no X server 
 
 x_helper() { "$work/x_helper" "$@"; }
 
+# Openbox announces itself on the root window as soon as it has claimed the
+# screen, then reads its configuration and theme. A window asking to be mapped
+# in that time is taken in only when some later event wakes openbox, which in
+# a test may never come: the game would wait, unmapped, in its start-up. So a
+# game starts under openbox only once openbox answers requests.
+window_manager_ready() { kill -0 "$openbox_pid" 2>/dev/null && x_helper wm_answers; }
+
+# Starts openbox and waits until it answers; says why and returns 1 when it
+# is not installed or did not start, so that the caller skips its full-screen
+# part.
+start_window_manager() {
+  if ! command -v openbox >/dev/null; then
+    echo "SKIP (full screen only): openbox is not installed"
+    return 1
+  fi
+  openbox --sm-disable >/dev/null 2>&1 &
+  openbox_pid=$!
+  helper_pids+=("$openbox_pid")
+  if ! eventually window_manager_ready; then
+    echo "SKIP (full screen only): openbox did not start"
+    return 1
+  fi
+}
+
 num_lock_is() {  # on|off; sets state
   state=$(x_helper numlock)
   [ "$state" = "$1" ]
