@@ -8,9 +8,9 @@
 #include <chrono>
 #include <memory>
 
-#include "display/keystroke.h"
 #include "driver/game_runner.h"
 #include "driver/key_loop.h"
+#include "host/keystroke.h"
 #include "platform/game_window.h"
 #include "platform/real_num_lock.h"
 #include "platform/sdl_host.h"

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "display/host.h"
+#include "host/host.h"
 
 namespace vizer {
 

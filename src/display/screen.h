@@ -22,10 +22,10 @@
 #include <string_view>
 #include <vector>
 
-#include "display/failure.h"
-#include "display/file_system.h"
-#include "display/host.h"
-#include "display/program_end.h"
+#include "host/failure.h"
+#include "host/file_system.h"
+#include "host/host.h"
+#include "host/program_end.h"
 
 namespace vizer {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "display/ascii.h"
-#include "display/failure.h"
+#include "host/ascii.h"
+#include "host/failure.h"
 
 namespace vizer {
 namespace {

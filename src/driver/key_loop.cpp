@@ -6,7 +6,7 @@
 #include "board/cursor.h"
 #include "board/letters.h"
 #include "clues/clue_boxes.h"
-#include "display/keystroke.h"
+#include "host/keystroke.h"
 #include "screens/solution_overlay.h"
 
 namespace vizer {

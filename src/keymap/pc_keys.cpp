@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "display/host.h"
-#include "display/keystroke.h"
+#include "host/host.h"
+#include "host/keystroke.h"
 #include "output/cp437.h"
 
 namespace vizer {

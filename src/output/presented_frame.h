@@ -5,8 +5,8 @@
 
 #include <span>
 
-#include "display/host.h"
 #include "display/screen.h"
+#include "host/host.h"
 #include "output/frame.h"
 
 namespace vizer {

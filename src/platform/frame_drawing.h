@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "display/host.h"
+#include "host/host.h"
 #include "output/frame.h"
 
 namespace vizer {

@@ -12,8 +12,8 @@
 
 #include <span>
 
-#include "display/host.h"
 #include "display/screen.h"
+#include "host/host.h"
 #include "output/presented_frame.h"
 #include "platform/window_settings.h"
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "display/host.h"
+#include "host/host.h"
 #include "platform/file_places.h"
 #include "platform/game_window.h"
 #include "platform/real_num_lock.h"

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "display/failure.h"
+#include "host/failure.h"
 #include "posix/write_all.h"
 
 namespace vizer {

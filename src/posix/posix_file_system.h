@@ -21,7 +21,7 @@
 #include <set>
 #include <string>
 
-#include "display/file_system.h"
+#include "host/file_system.h"
 
 namespace vizer {
 

@@ -6,8 +6,8 @@
 #include "board/cursor.h"
 #include "board/grid.h"
 #include "board/letters.h"
-#include "display/ascii.h"
 #include "display/colours.h"
+#include "host/ascii.h"
 #include "progress/resume_prompt.h"
 #include "screens/message_panel.h"
 

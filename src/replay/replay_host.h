@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "display/host.h"
+#include "host/host.h"
 #include "output/presented_frame.h"
 #include "replay/script.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "display/keystroke.h"
+#include "host/keystroke.h"
 
 namespace vizer {
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/panel_prompt.h"
 
-#include "display/ascii.h"
 #include "display/colours.h"
+#include "host/ascii.h"
 
 namespace vizer {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "display/failure.h"
+#include "host/failure.h"
 #include "web/page_calls.h"
 
 namespace vizer {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "display/file_system.h"
+#include "host/file_system.h"
 
 namespace vizer {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "display/failure.h"
-#include "display/file_system.h"
+#include "host/failure.h"
+#include "host/file_system.h"
 
 // In page_calls.js.
 extern "C" {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "display/ascii.h"
+#include "host/ascii.h"
 #include "output/palette.h"
 #include "web/page_calls.h"
 

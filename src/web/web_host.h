@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "display/host.h"
+#include "host/host.h"
 #include "output/presented_frame.h"
 #include "web/dom_keys.h"
 

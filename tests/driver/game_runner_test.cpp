@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "display/keystroke.h"
+#include "host/keystroke.h"
 #include "output/frame.h"
 #include "support/shadow_host.h"
 #include "support/test_game.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "display/keystroke.h"
+#include "host/keystroke.h"
 #include "support/test_game.h"
 
 namespace vizer {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string_view>
 
-#include "display/file_system.h"
-#include "display/host.h"
+#include "host/file_system.h"
+#include "host/host.h"
 
 namespace vizer::fuzzing {
 

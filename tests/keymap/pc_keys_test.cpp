@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "display/keystroke.h"
+#include "host/keystroke.h"
 
 namespace vizer {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/keystroke.h"
+#include "host/keystroke.h"
 
 namespace vizer {
 namespace {

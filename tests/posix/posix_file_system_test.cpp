@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "display/failure.h"
+#include "host/failure.h"
 #include "support/temp_dir.h"
 
 namespace vizer {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "display/keystroke.h"
+#include "host/keystroke.h"
 #include "puzzle/grid_map.h"
 #include "puzzle/solution_rows.h"
 #include "support/board_pixels.h"

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "display/host.h"
-#include "display/keystroke.h"
+#include "host/host.h"
+#include "host/keystroke.h"
 
 namespace vizer::testing {
 

@@ -1,4 +1,4 @@
-#include "display/failure.h"
+#include "host/failure.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "display/file_system.h"
+#include "host/file_system.h"
 
-#include "display/failure.h"
+#include "host/failure.h"
 
 namespace vizer {
 

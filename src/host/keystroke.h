@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/ascii.h"
+#include "host/ascii.h"
 
 namespace vizer::keystroke {
 
