@@ -27,7 +27,7 @@ class OverlayHost : public Host {
       return result;
     }
     waited_at = Clock::now();
-    result.keystrokes.push_back("x");
+    result.inputs.push_back("x");
     return result;
   }
 

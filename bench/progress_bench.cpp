@@ -23,7 +23,7 @@ class AnswersContinue : public vizer::Host {
   void present(const vizer::Screen&, std::span<const vizer::FrameRect>) override {}
   vizer::WaitResult wait(vizer::WaitFor) override {
     vizer::WaitResult result;
-    result.keystrokes.emplace_back("c");
+    result.inputs.emplace_back("c");
     return result;
   }
 };

@@ -83,8 +83,8 @@ void key_to_update(benchmark::State& state, int scale) {
   for (auto _ : state) {
     const auto start = Clock::now();
     press(right ? SDLK_RIGHT : SDLK_LEFT, right ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT);
-    for (const std::string& key : game->host.wait(WaitFor::poll).keystrokes) {
-      dispatch_key(g, keystroke::upper_case(key));
+    for (const Input& input : game->host.wait(WaitFor::poll).inputs) {
+      dispatch_key(g, keystroke::upper_case(input.keystroke));
     }
     g.screen.present_changes();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());

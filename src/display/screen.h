@@ -152,8 +152,8 @@ class Screen {
   std::uint8_t text_attribute() const { return attribute_; }
   int cursor_row() const { return cursor_row_; }
   int cursor_column() const { return cursor_column_; }
-  // Keystrokes the host delivered that the game has not read yet.
-  std::size_t keystrokes_waiting() const { return keystrokes_.size(); }
+  // Inputs the host delivered that the game has not read yet.
+  std::size_t inputs_waiting() const { return inputs_.size(); }
   // How many failures have been reported, to the trap or not, so a caller
   // can tell whether an operation failed without touching what the trap
   // records.
@@ -294,7 +294,7 @@ class Screen {
   std::array<TextCell, columns * text_rows> presented_cells_{};
   std::uint64_t failures_reported_ = 0;
 
-  std::deque<std::string> keystrokes_;
+  std::deque<Input> inputs_;
   std::uint8_t shift_state_ = 0;
   std::array<FileSlot, 256> slots_{};  // 1..255 used
   CommitReport last_commit_;

@@ -27,13 +27,16 @@ constexpr int blank = ' ';
 constexpr int comma = ',';
 
 // One character, or character 0 followed by a scan code. Anything else is a
-// key the game does not know.
-bool known_keystroke(const std::string& key) {
+// key the game does not know. A click is no keystroke: the keyboard's reads
+// pass over it.
+bool known_keystroke(const Input& input) {
+  const std::string& key = input.keystroke;
+  if (input.is_click) return false;
   return key.size() == 1 ? key[0] != '\0' : key.size() == 2 && key[0] == '\0';
 }
 
-void drop_unknown_keystrokes(std::deque<std::string>& keystrokes) {
-  while (!keystrokes.empty() && !known_keystroke(keystrokes.front())) keystrokes.pop_front();
+void drop_unknown_keystrokes(std::deque<Input>& inputs) {
+  while (!inputs.empty() && !known_keystroke(inputs.front())) inputs.pop_front();
 }
 
 // Stands in for a file whose write failed: the bytes written before the
@@ -157,8 +160,8 @@ void Screen::await_input(WaitFor why) {
   shift_state_ ^= result.lock_toggles;
   switch (result.kind) {
     case WaitResult::Kind::keys:
-      for (std::string& keystroke : result.keystrokes) keystrokes_.push_back(std::move(keystroke));
-      drop_unknown_keystrokes(keystrokes_);
+      for (Input& input : result.inputs) inputs_.push_back(std::move(input));
+      drop_unknown_keystrokes(inputs_);
       return;
     case WaitResult::Kind::closed:
       throw ProgramEnd{EndReason::closed, {}};
@@ -170,20 +173,20 @@ void Screen::await_input(WaitFor why) {
 }
 
 std::string Screen::poll_key() {
-  drop_unknown_keystrokes(keystrokes_);
-  if (keystrokes_.empty()) await_input(WaitFor::poll);
-  if (keystrokes_.empty()) return {};
-  std::string key = std::move(keystrokes_.front());
-  keystrokes_.pop_front();
+  drop_unknown_keystrokes(inputs_);
+  if (inputs_.empty()) await_input(WaitFor::poll);
+  if (inputs_.empty()) return {};
+  std::string key = std::move(inputs_.front().keystroke);
+  inputs_.pop_front();
   return key;
 }
 
 std::string Screen::wait_key() {
-  drop_unknown_keystrokes(keystrokes_);
-  while (keystrokes_.empty()) await_input(WaitFor::key);
+  drop_unknown_keystrokes(inputs_);
+  while (inputs_.empty()) await_input(WaitFor::key);
   // A two-character key comes as character 0 alone; its scan code is dropped.
-  std::string key(1, keystrokes_.front()[0]);
-  keystrokes_.pop_front();
+  std::string key(1, inputs_.front().keystroke[0]);
+  inputs_.pop_front();
   return key;
 }
 

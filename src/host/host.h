@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vizer {
@@ -31,6 +32,27 @@ struct FrameRect {
   friend bool operator==(const FrameRect&, const FrameRect&) = default;
 };
 
+// A click or tap on the game's picture, at a point of the frame in its pixels.
+// The host knows nothing of what stands there: the game decides.
+struct Click {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Click&, const Click&) = default;
+};
+
+// One thing the player gave the game, read in the order given: a keystroke
+// (one character, or character 0 followed by a scan code) or a click. A
+// keystroke converts to an Input, so a host hands keys over as it reads them.
+struct Input {
+  Input(std::string key) : keystroke(std::move(key)) {}  // NOLINT(google-explicit-constructor)
+  Input(const char* key) : keystroke(key) {}             // NOLINT(google-explicit-constructor)
+  Input(Click at) : click(at), is_click(true) {}         // NOLINT(google-explicit-constructor)
+  std::string keystroke;                                 // empty for a click
+  Click click;
+  bool is_click = false;
+  friend bool operator==(const Input&, const Input&) = default;
+};
+
 enum class WaitFor {
   poll,  // the key loop found nothing waiting and will ask again at once
   key,   // a prompt waits for one keystroke
@@ -38,14 +60,13 @@ enum class WaitFor {
 
 struct WaitResult {
   enum class Kind {
-    keys,            // the keystrokes below (perhaps none: the game asks again)
+    keys,            // the inputs below (perhaps none: the game asks again)
     closed,          // the player closed the game's window or page
     signal,          // the process was told to end by `signal`
     script_used_up,  // a scripted host has no keys left
   };
   Kind kind = Kind::keys;
-  // Each keystroke is one character, or character 0 followed by a scan code.
-  std::vector<std::string> keystrokes;
+  std::vector<Input> inputs;
   // Shift-state bits that the player's lock keys flipped since the last wait.
   std::uint8_t lock_toggles = 0;
   int signal = 0;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "host/keystroke.h"
 #include "platform/key_mapping.h"
 #include "platform/screenshot.h"
 
@@ -39,7 +40,7 @@ WaitResult SdlHost::wait(WaitFor why) {
   while (SDL_PollEvent(&event) == 1) {
     if (!handle(event, why, result)) return result;
   }
-  if (!result.keystrokes.empty()) return result;
+  if (!result.inputs.empty()) return result;
   if (SDL_WaitEvent(&event) == 1 && !handle(event, why, result)) return result;
   while (SDL_PollEvent(&event) == 1) {
     if (!handle(event, why, result)) return result;
@@ -69,7 +70,7 @@ bool SdlHost::handle(const SDL_Event& event, WaitFor why, WaitResult& result) {
         result.kind = WaitResult::Kind::closed;
         return false;
       }
-      result.keystrokes.emplace_back(1, '\x1b');
+      result.inputs.emplace_back(keystroke::esc);
       break;
     case SDL_KEYDOWN:
       drop_next_text_ = false;
@@ -82,7 +83,7 @@ bool SdlHost::handle(const SDL_Event& event, WaitFor why, WaitResult& result) {
         break;
       }
       for (auto& keystroke : keystrokes_of_text(event.text.text, SDL_GetModState())) {
-        result.keystrokes.push_back(std::move(keystroke));
+        result.inputs.push_back(std::move(keystroke));
       }
       break;
     case SDL_WINDOWEVENT:
@@ -107,7 +108,7 @@ void SdlHost::handle_key_down(const SDL_Keysym& key, WaitResult& result) {
     return;
   }
   if (auto keystroke = keystroke_of_key(key, (lock_flags_ & lock_bit::num_lock) != 0)) {
-    result.keystrokes.push_back(std::move(*keystroke));
+    result.inputs.push_back(std::move(*keystroke));
   }
   drop_next_text_ = is_keypad_key(key.scancode);
 }

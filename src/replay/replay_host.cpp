@@ -22,7 +22,7 @@ WaitResult ReplayHost::wait(WaitFor why) {
           result.lock_toggles ^= lock_bit::num_lock;
           break;
         case ScriptStep::Kind::key:
-          result.keystrokes.push_back(std::move(step->text));
+          result.inputs.push_back(std::move(step->text));
           ++keys_delivered_;
           return result;
       }

@@ -46,9 +46,9 @@ void WebHost::present(const Screen& screen, std::span<const FrameRect> changed) 
 namespace {
 
 // The keys that change a square in play: a letter, or the space bar.
-bool changes_a_square(const std::string& keystroke) {
-  if (keystroke.size() != 1) return false;
-  const char c = ascii_upper(keystroke[0]);
+bool changes_a_square(const Input& input) {
+  if (input.is_click || input.keystroke.size() != 1) return false;
+  const char c = ascii_upper(input.keystroke[0]);
   return (c >= 'A' && c <= 'Z') || c == ' ';
 }
 
@@ -57,13 +57,13 @@ bool changes_a_square(const std::string& keystroke) {
 WaitResult WebHost::wait(WaitFor why) {
   while (keystrokes_.empty() && lock_toggles_ == 0) page::wait_for_input();
   WaitResult result;
-  result.keystrokes.assign(std::make_move_iterator(keystrokes_.begin()),
-                           std::make_move_iterator(keystrokes_.end()));
+  result.inputs.assign(std::make_move_iterator(keystrokes_.begin()),
+                       std::make_move_iterator(keystrokes_.end()));
   keystrokes_.clear();
   result.lock_toggles = lock_toggles_;
   lock_toggles_ = 0;
   if (why == WaitFor::poll &&
-      std::any_of(result.keystrokes.begin(), result.keystrokes.end(), changes_a_square)) {
+      std::any_of(result.inputs.begin(), result.inputs.end(), changes_a_square)) {
     set_unsaved(true);
   }
   return result;

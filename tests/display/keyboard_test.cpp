@@ -40,7 +40,7 @@ TEST_P(KeyCodes, PollGivesTheWholeKeyAndWaitItsFirstCharacterOnly) {
   host.press(c.keystroke);
   EXPECT_EQ(screen.wait_key(), c.waited);
   // The scan code of a two-character key is not left waiting.
-  EXPECT_EQ(screen.keystrokes_waiting(), 0u);
+  EXPECT_EQ(screen.inputs_waiting(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,7 +99,7 @@ TEST_F(Keyboard, WaitKeyAsksUntilAKeyArrives) {
     WaitResult wait(WaitFor why) override {
       EXPECT_EQ(why, WaitFor::key);
       WaitResult result;
-      if (++calls == 3) result.keystrokes.push_back("y");
+      if (++calls == 3) result.inputs.push_back("y");
       return result;
     }
   } slow;

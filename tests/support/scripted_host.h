@@ -46,7 +46,7 @@ class ScriptedHost : public Host {
       result.kind = WaitResult::Kind::script_used_up;
       return result;
     }
-    result.keystrokes.push_back(std::move(pending_.front().keystroke));
+    result.inputs.push_back(std::move(pending_.front().keystroke));
     pending_.pop_front();
     return result;
   }
