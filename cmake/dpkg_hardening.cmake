@@ -7,9 +7,10 @@
 #
 # Not with the sanitizers or libFuzzer: _FORTIFY_SOURCE replaces the very
 # libc calls they intercept. Without dpkg-buildflags (not a Debian system)
-# nothing is added.
+# nothing is added. The Windows build has flags of its own
+# (cmake/windows_hardening.cmake).
 
-if(NOT VIZER_HARDENING OR VIZER_SANITIZE OR VIZER_FUZZ)
+if(NOT VIZER_HARDENING OR VIZER_SANITIZE OR VIZER_FUZZ OR WIN32)
   return()
 endif()
 find_program(DPKG_BUILDFLAGS_PROGRAM dpkg-buildflags)

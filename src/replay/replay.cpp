@@ -10,7 +10,11 @@
 #include "output/presented_frame.h"
 #include "output/text_dump.h"
 #include "png/png_writer.h"
+#ifdef _WIN32
+#include "windows/windows_file_system.h"
+#else
 #include "posix/posix_file_system.h"
+#endif
 #include "replay/replay_host.h"
 #include "replay/state_dump.h"
 
@@ -67,7 +71,11 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     ReplayHost host(script, [&](const PresentedFrame& shown, const std::string& name) {
       write_shot(shown, out_dir, name);
     });
+#ifdef _WIN32
+    WindowsFileSystem files(options.dir);
+#else
     PosixFileSystem files(options.dir);
+#endif
     GameRunner runner(host, files, options.num_lock ? lock_bit::num_lock : 0);
     Game& game = runner.game();
 

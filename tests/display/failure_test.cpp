@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "display/screen.h"
-#include "posix/posix_file_system.h"
+#include "support/native_file_system.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
@@ -16,7 +16,7 @@ class Failures : public ::testing::Test {
  protected:
   testing::ScriptedHost host;
   testing::TempDir dir;
-  PosixFileSystem files{dir.path().string()};
+  NativeFileSystem files{dir.path().string()};
   Screen screen{host, files};
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "display/screen.h"
-#include "posix/posix_file_system.h"
+#include "support/native_file_system.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
@@ -65,7 +65,7 @@ class Files : public ::testing::Test {
 
   ScriptedHost host;
   TempDir dir;
-  PosixFileSystem real_files{dir.path().string()};
+  NativeFileSystem real_files{dir.path().string()};
   FlakyFileSystem files{real_files};
   Screen screen{host, files};
   std::vector<int> failures;

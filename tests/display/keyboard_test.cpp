@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "display/screen.h"
-#include "posix/posix_file_system.h"
+#include "support/native_file_system.h"
 #include "support/scripted_host.h"
 
 namespace vizer {
@@ -29,13 +29,13 @@ TEST_P(KeyCodes, PollGivesTheWholeKeyAndWaitItsFirstCharacterOnly) {
   const KeyCase& c = GetParam();
   {
     ScriptedHost keyboard;
-    PosixFileSystem files("/nonexistent");
+    NativeFileSystem files("/nonexistent");
     Screen screen(keyboard, files);
     keyboard.press(c.keystroke);
     EXPECT_EQ(screen.poll_key(), c.polled);
   }
   ScriptedHost host;
-  PosixFileSystem files("/nonexistent");
+  NativeFileSystem files("/nonexistent");
   Screen screen(host, files);
   host.press(c.keystroke);
   EXPECT_EQ(screen.wait_key(), c.waited);
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 class Keyboard : public ::testing::Test {
  protected:
   ScriptedHost host;
-  PosixFileSystem files{"/nonexistent"};
+  NativeFileSystem files{"/nonexistent"};
   Screen screen{host, files};
 };
 
@@ -152,7 +152,7 @@ struct EndCase {
 class WaitEnds : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(WaitEnds, AWaitThatSaysTheGameMustEndEndsItWithThatReason) {
-  PosixFileSystem files{"/nonexistent"};
+  NativeFileSystem files{"/nonexistent"};
   for (const WaitFor why : {WaitFor::poll, WaitFor::key}) {
     FixedHost ending(GetParam().result);
     Screen screen(ending, files);

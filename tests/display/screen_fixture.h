@@ -9,7 +9,7 @@
 
 #include "display/font.h"
 #include "display/screen.h"
-#include "posix/posix_file_system.h"
+#include "support/native_file_system.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
@@ -55,7 +55,7 @@ class ScreenTest : public ::testing::Test {
 
   ScriptedHost host;
   TempDir dir;
-  PosixFileSystem files{dir.path().string()};
+  NativeFileSystem files{dir.path().string()};
   Screen screen{host, files};
   std::vector<int> failures;
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "display/screen.h"
-#include "posix/posix_file_system.h"
+#include "support/native_file_system.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
@@ -33,7 +33,7 @@ class TurtleTest : public ::testing::Test {
 
   testing::ScriptedHost host;
   testing::TempDir dir;
-  PosixFileSystem files{dir.path().string()};
+  NativeFileSystem files{dir.path().string()};
   Screen screen{host, files};
   std::vector<int> failures;
 };

@@ -16,7 +16,7 @@ using testing::ShadowHost;
 TEST(GameRunner, TheChangedAreasAloneRebuildTheScreenAtEveryWaitAndAtTheEnd) {
   ShadowHost host;
   testing::TempDir dir;
-  PosixFileSystem files(dir.path().string());
+  NativeFileSystem files(dir.path().string());
   GameRunner runner(host, files);
   const Screen& screen = runner.game().screen;
   int checks = 0;
@@ -53,7 +53,7 @@ class ThrowingHost : public testing::ScriptedHost {
 TEST(GameRunner, AnythingUnforeseenEndsTheGameAsAFailureWithItsMessage) {
   ThrowingHost host;
   testing::TempDir dir;
-  PosixFileSystem files(dir.path().string());
+  NativeFileSystem files(dir.path().string());
   GameRunner runner(host, files);
   const ProgramEnd end = runner.run();
   EXPECT_EQ(end.reason, EndReason::failure);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "driver/game_runner.h"
-#include "posix/posix_file_system.h"
+#include "support/native_file_system.h"
 #include "puzzle/publisher_texts.h"
 #include "support/test_game.h"
 #include "support/text_cells.h"
@@ -122,7 +122,7 @@ class ReportingFiles : public FileSystem {
     std::unique_ptr<OutputFile> real_;
     CommitReport report_;
   };
-  PosixFileSystem real_;
+  NativeFileSystem real_;
   CommitReport report_;
 };
 
@@ -199,7 +199,7 @@ TEST(QuitSequence, ASaveWithSomethingToTellSaysSoAndSucceeds) {
 TEST(EndScreen, ShadeBoxBandAndComments) {
   testing::ScriptedHost host;
   testing::TempDir dir;
-  PosixFileSystem files(dir.path().string());
+  NativeFileSystem files(dir.path().string());
   Game game(host, files);
   draw_end_screen(game);
   const Screen& s = game.screen;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "posix/posix_file_system.h"
+#include "support/native_file_system.h"
 #include "support/shadow_host.h"
 
 namespace vizer {
@@ -73,7 +73,7 @@ TEST(PresentedFrame, EveryWayOfDrawingIsReportedWhereItDrew) {
        }},
   };
   ShadowHost host;
-  PosixFileSystem files("/nonexistent");
+  NativeFileSystem files("/nonexistent");
   Screen screen(host, files);
   screen.set_mode(Mode::graphics);
   std::vector<int> failures;

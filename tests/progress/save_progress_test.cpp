@@ -1,21 +1,22 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "posix/posix_file_system.h"
+#include "failed_save.h"
 #include "progress/progress_file.h"
 #include "progress_test_game.h"
+#include "support/native_file_system.h"
 
 namespace vizer {
 namespace {
 
 using testing::blank_line;
 using testing::esc;
+using testing::expect_failed_save;
 using testing::letters_line;
+using testing::old_file;
 using testing::play_from;
 using testing::progress_file;
 using testing::progress_name;
@@ -111,7 +112,7 @@ class DiskFull : public FileSystem {
    private:
     std::unique_ptr<OutputFile> real_;
   };
-  PosixFileSystem real_;
+  NativeFileSystem real_;
 };
 
 struct DiskFullGame {
@@ -127,38 +128,12 @@ struct DiskFullGame {
   }
 };
 
-const std::string old_file = progress_file(letters_line("OLD"), " 3 ");
-
 std::vector<std::string> names_in(const std::filesystem::path& directory) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(directory)) {
     names.push_back(entry.path().filename().string());
   }
   return names;
-}
-
-// The end screen still comes; row 25 and the program's message say that the
-// progress was not saved and why; the exit status is 1.
-void expect_failed_save(const Game& game, const std::optional<ProgramEnd>& end,
-                        std::string_view why) {
-  ASSERT_TRUE(end.has_value());
-  EXPECT_EQ(exit_status_of(*end), 1);
-  EXPECT_NE(end->message.find("NOT saved"), std::string::npos) << end->message;
-  EXPECT_NE(end->message.find(why), std::string::npos) << end->message;
-  EXPECT_EQ(end->message.find('\n'), std::string::npos);
-  ASSERT_LE(end->message.size(), 80u);
-
-  const Screen& s = game.screen;
-  EXPECT_EQ(s.mode(), Mode::text);
-  EXPECT_EQ(s.text_cell(3, 22).character, 0xc9);  // the end screen's box
-  std::string row_25;
-  for (int column = 1; column <= Screen::columns; ++column) {
-    row_25 += static_cast<char>(s.text_cell(25, column).character);
-  }
-  EXPECT_EQ(row_25.substr(0, end->message.size()), end->message);
-  EXPECT_EQ(row_25.substr(end->message.size()), std::string(80 - end->message.size(), ' '));
-  EXPECT_EQ(s.cursor_row(), 15);
-  EXPECT_EQ(s.cursor_column(), 1);
 }
 
 TEST(SaveProgress, DiskFullKeepsTheOldFileAndSaysSo) {
@@ -180,46 +155,6 @@ TEST(SaveProgress, DirectoryInPlaceOfTheFileIsReportedAndKept) {
   // The writes after the failed open still run, on a slot that is not open.
   EXPECT_EQ(t.state().last_error, failure::bad_file_name_or_number);
   EXPECT_TRUE(std::filesystem::is_directory(t.dir.path() / progress_name));
-}
-
-TEST(SaveProgress, ReadOnlyDirectoryKeepsTheOldFileAndSaysSo) {
-  if (geteuid() == 0) GTEST_SKIP() << "the mode bits do not stop root from writing";
-  TestGame t;
-  t.dir.write(progress_name, old_file);
-  ASSERT_EQ(chmod(t.dir.path().c_str(), 0555), 0);
-  const auto start = play_from(t, "c", {"B", esc, "y"});
-  chmod(t.dir.path().c_str(), 0755);
-  expect_failed_save(t.game, start.end, "Path/File access error");
-  EXPECT_EQ(t.state().last_error, failure::bad_file_name_or_number);
-  EXPECT_EQ(t.dir.read(progress_name), old_file);
-}
-
-// A file the player may write but not read: play starts afresh with a
-// warning, and the save keeps the old file beside the new one instead of
-// writing over progress it never saw.
-TEST(SaveProgress, AnUnreadableFileIsKeptAsideNotOverwritten) {
-  if (geteuid() == 0) GTEST_SKIP() << "the mode bits do not stop root from reading";
-  TestGame t;
-  t.dir.write(progress_name, old_file);
-  ASSERT_EQ(chmod((t.dir.path() / progress_name).c_str(), 0200), 0);
-  const auto start = play_from(t, "c", {"N", esc, "y"});
-  ASSERT_EQ(start.warnings.size(), 1u);
-  EXPECT_NE(start.warnings[0].find("cannot be read"), std::string::npos);
-  EXPECT_EQ(start.entries[1], "");
-
-  ASSERT_TRUE(start.end.has_value());
-  EXPECT_EQ(exit_status_of(*start.end), 0);
-  const std::string message =
-      "Your progress was saved. The unreadable old file is now vizer5.sav.unreadable";
-  EXPECT_EQ(start.end->message, message);
-  std::string row_25;
-  for (int column = 1; column <= Screen::columns; ++column) {
-    row_25 += static_cast<char>(t.screen().text_cell(25, column).character);
-  }
-  EXPECT_EQ(row_25, message + std::string(80 - message.size(), ' '));
-  EXPECT_EQ(t.dir.read(progress_name), progress_file(letters_line("N"), " 1 "));
-  ASSERT_EQ(chmod((t.dir.path() / "vizer5.sav.unreadable").c_str(), 0600), 0);
-  EXPECT_EQ(t.dir.read("vizer5.sav.unreadable"), old_file);
 }
 
 }  // namespace

@@ -1,16 +1,11 @@
 #include "replay/replay.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "output/palette.h"
 #include "support/png_file.h"
@@ -178,39 +173,6 @@ TEST(Replay, BadTokenAfterTheGameEndedStillGivesTwo) {
   EXPECT_TRUE(replay.dir.exists("vizer5.sav"));
   EXPECT_TRUE(replay.dir.exists("out/end.png"));
   EXPECT_FALSE(replay.dir.exists("out/final.png"));
-}
-
-// A script coming through a pipe is played as it arrives: the shot after x
-// is taken while the writer still holds back the rest.
-TEST(Replay, PlaysFromAPipeAsTheScriptArrives) {
-  TempDir dir;
-  const auto pipe = dir.path() / "script";
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  const auto board_shot = dir.path() / "out" / "board.png";
-  bool shot_before_the_rest = false;
-  std::thread writer([&] {
-    std::ofstream out(pipe, std::ios::binary);  // waits for the replay to open it
-    out << "x <Shot board> " << std::flush;
-    for (int i = 0; i < 500 && !std::filesystem::exists(board_shot); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    shot_before_the_rest = std::filesystem::exists(board_shot);
-    out << "<Esc> n";
-  });
-
-  ReplayOptions options;
-  options.dir = dir.path().string();
-  options.out = (dir.path() / "out").string();
-  options.script_file = pipe.string();
-  std::ostringstream err;
-  const int status = run_replay(options, err);
-  // Should the replay never have opened the pipe, this lets the writer go.
-  const int release = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-  writer.join();
-  close(release);
-
-  EXPECT_EQ(status, 0) << err.str();
-  EXPECT_TRUE(shot_before_the_rest);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "posix/posix_file_system.h"
+#include "support/native_file_system.h"
 #include "puzzle/publisher_texts.h"
 #include "support/test_game.h"
 #include "support/text_cells.h"
@@ -16,7 +16,7 @@ namespace {
 struct TitleGame {
   testing::ScriptedHost host;
   testing::TempDir dir;
-  PosixFileSystem files{dir.path().string()};
+  NativeFileSystem files{dir.path().string()};
   Game game{host, files};
 
   TitleGame() {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "driver/game_runner.h"
-#include "posix/posix_file_system.h"
+#include "support/native_file_system.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
@@ -19,7 +19,7 @@ struct TestGame {
 
   ScriptedHost host;
   TempDir dir;
-  PosixFileSystem files{dir.path().string()};
+  NativeFileSystem files{dir.path().string()};
   GameRunner runner;
   Game& game = runner.game();
 

@@ -1,0 +1,60 @@
+#include "windows/windows_errors.h"
+
+#include <windows.h>
+
+#include "host/failure.h"
+
+namespace vizer {
+namespace {
+
+// ERROR_DISK_QUOTA_EXCEEDED, which mingw-w64's headers lack.
+constexpr std::uint32_t disk_quota_exceeded = 1295;
+
+}  // namespace
+
+int failure_for_windows_error(std::uint32_t error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_TOO_MANY_OPEN_FILES:
+      return failure::file_not_found;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+      return failure::path_not_found;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_PRIVILEGE_NOT_HELD:
+      return failure::path_file_access_error;
+    // Another program holds the file and does not share it.
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_DRIVE_LOCKED:
+    case ERROR_USER_MAPPED_FILE:
+      return failure::permission_denied;
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_DIRECTORY:
+    case ERROR_CANT_RESOLVE_FILENAME:
+      return failure::bad_file_name;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case disk_quota_exceeded:
+      return failure::disk_full;
+    default:
+      return failure::device_io_error;
+  }
+}
+
+bool found_no_file(std::uint32_t error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+         error == ERROR_INVALID_NAME || error == ERROR_FILENAME_EXCED_RANGE ||
+         error == ERROR_CANT_RESOLVE_FILENAME;
+}
+
+void raise_last_windows_error() {
+  raise_failure(failure_for_windows_error(GetLastError()));
+}
+
+}  // namespace vizer

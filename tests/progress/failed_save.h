@@ -1,0 +1,43 @@
+#pragma once
+// What every save that fails must show, and the progress it must keep.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "display/screen.h"
+#include "game/game.h"
+#include "host/program_end.h"
+#include "progress_test_game.h"
+
+namespace vizer::testing {
+
+inline const std::string old_file = progress_file(letters_line("OLD"), " 3 ");
+
+// The end screen still comes; row 25 and the program's message say that the
+// progress was not saved and why; the exit status is 1.
+inline void expect_failed_save(const Game& game, const std::optional<ProgramEnd>& end,
+                               std::string_view why) {
+  ASSERT_TRUE(end.has_value());
+  EXPECT_EQ(exit_status_of(*end), 1);
+  EXPECT_NE(end->message.find("NOT saved"), std::string::npos) << end->message;
+  EXPECT_NE(end->message.find(why), std::string::npos) << end->message;
+  EXPECT_EQ(end->message.find('\n'), std::string::npos);
+  ASSERT_LE(end->message.size(), 80u);
+
+  const Screen& s = game.screen;
+  EXPECT_EQ(s.mode(), Mode::text);
+  EXPECT_EQ(s.text_cell(3, 22).character, 0xc9);  // the end screen's box
+  std::string row_25;
+  for (int column = 1; column <= Screen::columns; ++column) {
+    row_25 += static_cast<char>(s.text_cell(25, column).character);
+  }
+  EXPECT_EQ(row_25.substr(0, end->message.size()), end->message);
+  EXPECT_EQ(row_25.substr(end->message.size()), std::string(80 - end->message.size(), ' '));
+  EXPECT_EQ(s.cursor_row(), 15);
+  EXPECT_EQ(s.cursor_column(), 1);
+}
+
+}  // namespace vizer::testing
