@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/square_numbers.h"
+#include "puzzle/square_numbers.h"
 #include "display/colours.h"
 #include "puzzle/digit_glyphs.h"
 

@@ -7,7 +7,7 @@
 
 #include "board/cursor.h"
 #include "board/grid.h"
-#include "board/square_numbers.h"
+#include "puzzle/square_numbers.h"
 #include "puzzle/letter_glyphs.h"
 #include "support/board_fixture.h"
 #include "support/board_pixels.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/grid.h"
-#include "board/square_numbers.h"
+#include "puzzle/square_numbers.h"
 #include "puzzle/digit_glyphs.h"
 #include "puzzle/grid_map.h"
 #include "screens/board_frame.h"
