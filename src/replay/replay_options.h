@@ -26,6 +26,7 @@ struct ReplayOptions {
   std::optional<std::string> script_file;
   std::optional<std::string> script_text;
   bool dump_puzzle = false;
+  bool list_tokens = false;
   bool help = false;
 
   bool operator==(const ReplayOptions&) const = default;
