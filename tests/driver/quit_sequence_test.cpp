@@ -126,14 +126,6 @@ class ReportingFiles : public FileSystem {
   CommitReport report_;
 };
 
-std::string row_of(const Screen& s, int row) {
-  std::string text;
-  for (int column = 1; column <= Screen::columns; ++column) {
-    text += static_cast<char>(s.text_cell(row, column).character);
-  }
-  return text;
-}
-
 // A save that kept the progress but met something the player must know
 // (an unreadable old file kept aside, a disk error after the file was in
 // place) says so on row 25 and on standard error, and the run succeeds.
@@ -187,9 +179,9 @@ TEST(QuitSequence, ASaveWithSomethingToTellSaysSoAndSucceeds) {
     EXPECT_EQ(s.text_cell(3, 22).character, 0xc9);  // the end screen's box
     std::string shown = c.message.substr(0, 80);
     shown.resize(80, ' ');
-    EXPECT_EQ(row_of(s, 25), shown);
-    EXPECT_EQ(row_of(s, 24), std::string(80, '\xb2'));  // nothing scrolled
-    EXPECT_EQ(s.text_cell(25, 1).attribute, 0x0e);      // yellow on black
+    EXPECT_EQ(testing::text_mode_row(s, 25), shown);
+    EXPECT_EQ(testing::text_mode_row(s, 24), std::string(80, '\xb2'));  // nothing scrolled
+    EXPECT_EQ(s.text_cell(25, 1).attribute, 0x0e);                      // yellow on black
     EXPECT_EQ(s.cursor_row(), 15);
     EXPECT_EQ(s.cursor_column(), 1);
   }
