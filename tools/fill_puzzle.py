@@ -17,8 +17,8 @@ CORNER_ROWS below).
 
 The fill found is kept as data in src/puzzle/solution_rows.cpp, with its clues
 in src/puzzle/clue_texts.cpp; this script is not part of the build. It needs
-the wamerican-small package. Run it to see that the committed rows are still
-what it finds:  python3 tools/fill_puzzle.py
+the wamerican-small and wamerican packages. Run it to see that the committed
+rows are still what it finds:  python3 tools/fill_puzzle.py
 """
 
 import random
