@@ -1,8 +1,10 @@
 #pragma once
-// Command lines the GNU way, through getopt_long: --name VALUE and
-// --name=VALUE, unambiguous abbreviations of long names, -e VALUE and -eVALUE
-// for a short option, operands anywhere among the options, and -- ending the
-// options. Both programs read their command line with it.
+// Command lines the GNU way: --name VALUE and --name=VALUE, unambiguous
+// abbreviations of long names, -e VALUE and -eVALUE for a short option,
+// operands anywhere among the options, and -- ending the options. Both
+// programs read their command line with it, so they read it alike on every
+// system (the C libraries' getopt_long do not: mingw's takes --help=yes for
+// a missing value).
 
 #include <span>
 #include <string>
@@ -27,8 +29,8 @@ struct CommandLineItem {
   std::string value;          // the option's value, or the operand itself
 };
 
-// The options in the order given, then the operands in theirs. Not
-// reentrant: getopt_long keeps its state in globals.
+// The options in the order given, then the operands in theirs; the first
+// mistake among the options, in the order given, when there is one.
 std::variant<std::vector<CommandLineItem>, UsageError> scan_command_line(
     const std::vector<std::string_view>& args, std::span<const KnownOption> known_options);
 

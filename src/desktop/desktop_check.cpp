@@ -1,22 +1,19 @@
-#include "platform/desktop_check.h"
+#include "desktop/desktop_check.h"
+
+#include <algorithm>
+#include <array>
 
 namespace vizer {
 namespace {
 
-bool is_set(const char* value) {
-  return value != nullptr && value[0] != '\0';
-}
+// SDL's names for the drivers of the desktops the game is built for.
+constexpr std::array<std::string_view, 3> desktop_drivers = {"x11", "wayland", "windows"};
 
 }  // namespace
 
-std::optional<std::string> missing_desktop(const char* display, const char* wayland_display,
-                                           const char* video_driver) {
-  if (is_set(video_driver) || is_set(display) || is_set(wayland_display)) return std::nullopt;
-  return "no desktop to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
-}
-
 std::optional<std::string> not_a_desktop(std::string_view driver, const char* video_driver) {
-  if (is_set(video_driver) || driver == "x11" || driver == "wayland") return std::nullopt;
+  if (video_driver != nullptr && video_driver[0] != '\0') return std::nullopt;
+  if (std::ranges::find(desktop_drivers, driver) != desktop_drivers.end()) return std::nullopt;
   return "no desktop to open the window on: SDL found only its \"" + std::string(driver) +
          "\" video driver";
 }

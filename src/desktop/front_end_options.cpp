@@ -1,4 +1,4 @@
-#include "platform/front_end_options.h"
+#include "desktop/front_end_options.h"
 
 #include <array>
 #include <charconv>

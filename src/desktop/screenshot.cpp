@@ -1,14 +1,4 @@
-#include "platform/screenshot.h"
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-#include "platform/directories.h"
-#include "png/png_writer.h"
+#include "desktop/screenshot.h"
 
 namespace vizer {
 namespace {
@@ -21,32 +11,23 @@ std::string name_of(int number) {
   return name;
 }
 
-ScreenshotResult write_claimed(int fd, const std::string& path, const Frame& frame) {
-  std::FILE* file = fdopen(fd, "wb");
-  if (file == nullptr) {
-    const std::string reason = std::strerror(errno);
-    close(fd);
-    unlink(path.c_str());
-    return {path, reason};
-  }
-  if (auto reason = write_png(file, frame)) {
-    unlink(path.c_str());  // ours: a picture cut short is no picture
-    return {path, *reason};
-  }
-  return {path, {}};
-}
-
 }  // namespace
 
-ScreenshotResult save_screenshot(const Folder& folder, const Frame& frame) {
+ScreenshotResult save_screenshot(const ScreenshotPlace& place, const PictureWriter& write) {
+  const Folder& folder = place.folder;
   if (folder.create) {
-    if (auto reason = make_directories(folder.path)) return {folder.path, *reason};
+    if (auto reason = place.folders.make_directories(folder.path)) return {folder.path, *reason};
   }
   for (int number = 1; number <= last_number; ++number) {
     const std::string path = path_in(folder.path, name_of(number));
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) return write_claimed(fd, path, frame);
-    if (errno != EEXIST) return {path, std::strerror(errno)};
+    NewFile claimed = place.files.create_new_file(path);
+    if (claimed.name_taken) continue;
+    if (claimed.file == nullptr) return {path, claimed.reason};
+    if (auto reason = write(claimed.file)) {
+      place.files.remove_file(path);  // ours: a picture cut short is no picture
+      return {path, *reason};
+    }
+    return {path, {}};
   }
   return {folder.path, "no free name left (" + name_of(1) + " to " + name_of(last_number) + ")"};
 }

@@ -1,20 +1,23 @@
 #pragma once
 // vizer.conf on disk. Reading never stops the game: a missing file is no
 // settings, a damaged or unreadable one is ignored with a warning. Writing
-// goes through a temporary file renamed over the old one, so a crash or a
-// full disk never leaves half a file.
+// replaces the file whole (Files::replace_file), so a crash or a full disk
+// never leaves half a file.
 
 #include <ostream>
 #include <string>
 
-#include "platform/window_settings.h"
+#include "desktop/files.h"
+#include "desktop/folders.h"
+#include "desktop/window_settings.h"
 
 namespace vizer {
 
 // Warnings go to `warnings` as whole lines, with the program's name.
-WindowSettings load_window_settings(const std::string& path, std::ostream& warnings);
+WindowSettings load_window_settings(const std::string& path, const Files& files,
+                                    std::ostream& warnings);
 // Makes the file's folder when it is missing; false after a warning.
 bool save_window_settings(const std::string& path, const WindowSettings& settings,
-                          std::ostream& warnings);
+                          const Folders& folders, const Files& files, std::ostream& warnings);
 
 }  // namespace vizer

@@ -1,11 +1,7 @@
 #pragma once
 // The window's size in whole multiples of the game's 640 x 480 frame.
 
-#include <SDL.h>
-
 #include <optional>
-
-#include "platform/window_settings.h"
 
 namespace vizer {
 
@@ -16,10 +12,5 @@ int fitting_scale(std::optional<int> wanted, int usable_w, int usable_h);
 
 // The whole factor at which a window of w x h shows the frame, at least 1.
 int scale_shown(int w, int h);
-
-// fitting_scale on the desktop's first display; SDL's video must be running.
-int opening_scale(std::optional<int> wanted);
-
-WindowEnd window_end(SDL_Window* window, int opened_scale);
 
 }  // namespace vizer

@@ -1,4 +1,4 @@
-#include "platform/window_settings.h"
+#include "desktop/window_settings.h"
 
 namespace vizer {
 namespace {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/front_end_options.h"
+#include "desktop/front_end_options.h"
 
 namespace vizer {
 

@@ -1,4 +1,4 @@
-#include "platform/ending_signals.h"
+#include "posix/ending_signals.h"
 
 #include <signal.h>
 

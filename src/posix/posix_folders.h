@@ -1,19 +1,17 @@
 #pragma once
-// Making the game's own directories on first use.
+// The folders of a POSIX system: the player's directories by the XDG rules
+// (xdg_directories.h) from the environment, the password database and the
+// player's user-dirs.dirs; new folders for the player alone (mode 0700).
 
-#include <optional>
-#include <string>
+#include "desktop/folders.h"
 
 namespace vizer {
 
-// Makes the directory and any missing parents, each new one for the player
-// alone (mode 0700); directories that exist are left as they are. Returns
-// why it failed (the system's reason), or nothing once path is a directory.
-std::optional<std::string> make_directories(const std::string& path);
-
-bool is_directory(const std::string& path);
-
-// path/name, or name alone in the current directory.
-std::string path_in(const std::string& directory, const std::string& name);
+class PosixFolders final : public Folders {
+ public:
+  PlayerDirectories player_directories() const override;
+  std::optional<std::string> make_directories(const std::string& path) const override;
+  bool is_directory(const std::string& path) const override;
+};
 
 }  // namespace vizer

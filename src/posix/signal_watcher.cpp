@@ -1,8 +1,12 @@
-#include "platform/signal_watcher.h"
+#include "posix/signal_watcher.h"
 
 #include <pthread.h>
 
-#include "platform/ending_signals.h"
+#include <memory>
+#include <utility>
+
+#include "desktop/system.h"
+#include "posix/ending_signals.h"
 
 namespace vizer {
 namespace {
@@ -27,8 +31,8 @@ SignalWatcher::SignalWatcher() {
   pthread_sigmask(SIG_BLOCK, &blocked_, nullptr);
 }
 
-void SignalWatcher::start(Uint32 event_type) {
-  thread_ = std::thread([this, event_type] {
+void SignalWatcher::start(std::function<void(int)> asked) {
+  thread_ = std::thread([this, asked = std::move(asked)] {
     for (;;) {
       int signal = 0;
       if (sigwait(&blocked_, &signal) != 0) return;
@@ -36,12 +40,13 @@ void SignalWatcher::start(Uint32 event_type) {
       if (sigismember(&ignored_, signal) == 1) continue;
       int none = 0;
       received_.compare_exchange_strong(none, signal);
-      SDL_Event event{};
-      event.type = event_type;
-      event.user.code = signal;
-      SDL_PushEvent(&event);
+      asked(signal);
     }
   });
+}
+
+int SignalWatcher::exit_status_after(int number) const {
+  return vizer::exit_status_after(number);
 }
 
 SignalWatcher::~SignalWatcher() {
@@ -50,6 +55,10 @@ SignalWatcher::~SignalWatcher() {
     pthread_kill(thread_.native_handle(), stop_signal);
     thread_.join();
   }
+}
+
+std::unique_ptr<EndingRequests> watch_ending_requests() {
+  return std::make_unique<SignalWatcher>();
 }
 
 }  // namespace vizer

@@ -1,53 +1,47 @@
-#include "platform/front_end.h"
-
-#include <unistd.h>
+#include "window/front_end.h"
 
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 
+#include "desktop/desktop_check.h"
+#include "desktop/settings_file.h"
+#include "desktop/system.h"
 #include "driver/game_runner.h"
 #include "output/ansi_screen.h"
-#include "platform/desktop_check.h"
-#include "platform/directories.h"
-#include "platform/ending_signals.h"
-#include "platform/fault_num_lock.h"
-#include "platform/game_window.h"
-#include "platform/real_num_lock.h"
-#include "platform/sdl_host.h"
-#include "platform/settings_file.h"
-#include "platform/signal_watcher.h"
-#include "platform/window_scale.h"
-#include "platform/window_title.h"
-#include "posix/posix_file_system.h"
+#include "window/game_window.h"
+#include "window/real_num_lock.h"
+#include "window/sdl_host.h"
+#include "window/window_title.h"
 
 namespace vizer {
 namespace {
 
 // The progress file's folder, made on the first start from the menu; a
 // folder named on the command line must be there already.
-std::optional<std::string> game_folder_problem(const Folder& folder) {
+std::optional<std::string> game_folder_problem(const Folder& folder, const Folders& folders) {
   if (folder.create) {
-    if (auto reason = make_directories(folder.path)) {
+    if (auto reason = folders.make_directories(folder.path)) {
       return "cannot make " + folder.path + ": " + *reason;
     }
     return std::nullopt;
   }
-  if (!is_directory(folder.path)) return folder.path + " is not a directory";
+  if (!folders.is_directory(folder.path)) return folder.path + " is not a directory";
   return std::nullopt;
 }
 
 int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& places) {
   RealNumLock num_lock(window.sdl_window());
-  FaultNumLock fault_num_lock(window.sdl_window(), num_lock.at_start());
+  num_lock.restore_at_fault();
   WindowTitle title(window.sdl_window());
   const auto lock_flags =
       static_cast<std::uint8_t>((num_lock.at_start() ? lock_bit::num_lock : 0) |
                                 ((SDL_GetModState() & KMOD_CAPS) != 0 ? lock_bit::caps_lock : 0));
-  SdlHost host(window, num_lock, signal_event, lock_flags, title, places.screenshots);
-  PosixFileSystem files(places.game.path);
-  GameRunner runner(host, files, lock_flags);
+  SdlHost host(window, num_lock, signal_event, lock_flags, title,
+               ScreenshotPlace{places.screenshots, system_folders(), system_files()});
+  const std::unique_ptr<FileSystem> files = system_files().game_files(places.game.path);
+  GameRunner runner(host, *files, lock_flags);
 
   const ProgramEnd end = runner.run();
   if (!end.message.empty()) std::cerr << "vizer: " << end.message << "\n";
@@ -57,7 +51,7 @@ int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& pl
   }
   // The game put Num Lock back itself; its end screen stays up until the
   // player dismisses it, and in a terminal it is printed there as well.
-  if (isatty(STDOUT_FILENO) == 1) {
+  if (output_is_a_terminal()) {
     std::cout << ansi_text_screen(runner.game().screen.text_cells()) << std::flush;
   }
   const int dismissed = host.keep_showing_until_dismissed();
@@ -67,22 +61,24 @@ int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& pl
 }  // namespace
 
 int run_front_end(const FrontEndOptions& options) {
-  const auto found = file_places(options, player_directories());
+  const Folders& folders = system_folders();
+  const Files& files = system_files();
+  const auto found = file_places(options, folders.player_directories());
   if (const auto* problem = std::get_if<std::string>(&found)) {
     std::cerr << "vizer: " << *problem << "\n";
     return 1;
   }
   const FilePlaces& places = std::get<FilePlaces>(found);
-  if (auto problem = game_folder_problem(places.game)) {
+  if (auto problem = game_folder_problem(places.game, folders)) {
     std::cerr << "vizer: " << *problem << "\n";
     return 1;
   }
   const WindowSettings remembered = places.settings_file.empty()
                                         ? WindowSettings{}
-                                        : load_window_settings(places.settings_file, std::cerr);
+                                        : load_window_settings(places.settings_file, files, std::cerr);
 
-  SignalWatcher signals;
-  // Signals are ours (SignalWatcher), not turned into SDL_QUIT by SDL.
+  const std::unique_ptr<EndingRequests> ending = watch_ending_requests();
+  // Signals are ours (ending requests), not turned into SDL_QUIT by SDL.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   std::unique_ptr<GameWindow> window;
   try {
@@ -96,18 +92,24 @@ int run_front_end(const FrontEndOptions& options) {
     return 1;
   }
   const Uint32 signal_event = SDL_RegisterEvents(1);
-  signals.start(signal_event);
+  ending->start([signal_event](int number) {
+    SDL_Event event{};
+    event.type = signal_event;
+    event.user.code = number;
+    SDL_PushEvent(&event);
+  });
 
   const int status = play_in_window(*window, signal_event, places);
   if (!places.settings_file.empty()) {
     const WindowSettings chosen =
-        remembered_after(remembered, options, window->opened_scale(),
-                         window_end(window->sdl_window(), window->opened_scale()));
-    if (chosen != remembered) save_window_settings(places.settings_file, chosen, std::cerr);
+        remembered_after(remembered, options, window->opened_scale(), window->at_end());
+    if (chosen != remembered) {
+      save_window_settings(places.settings_file, chosen, folders, files, std::cerr);
+    }
   }
   window.reset();
-  const int signal = signals.received();
-  return signal != 0 && status == 128 + signal ? exit_status_after(signal) : status;
+  const int signal = ending->received();
+  return signal != 0 && status == 128 + signal ? ending->exit_status_after(signal) : status;
 }
 
 }  // namespace vizer

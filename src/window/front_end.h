@@ -2,7 +2,7 @@
 // The game in a window: opens it, plays the game, and ends the way the game
 // ended, with the real Num Lock in order on every way out.
 
-#include "platform/front_end_options.h"
+#include "desktop/front_end_options.h"
 
 namespace vizer {
 

@@ -1,13 +1,13 @@
-#include "platform/game_window.h"
+#include "window/game_window.h"
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "platform/frame_drawing.h"
-#include "platform/stale_wakeup_errors.h"
-#include "platform/window_scale.h"
-#include "platform/window_size.h"
+#include "desktop/system.h"
+#include "desktop/window_scale.h"
+#include "window/frame_drawing.h"
+#include "window/window_size.h"
 
 namespace vizer {
 namespace {
@@ -16,13 +16,21 @@ namespace {
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+// fitting_scale on the desktop's first display; SDL's video must be running.
+int opening_scale(std::optional<int> wanted) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return fitting_scale(wanted, usable.w, usable.h);
+}
+
 }  // namespace
 
 GameWindow::GameWindow(const WindowStart& start) {
   // Without this SDL would back the window surface with an OpenGL renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  // Before SDL opens the display, so that SDL's own error handler keeps it.
-  ignore_stale_wakeup_errors();
+  // Before SDL opens the display, so that SDL's own error handler on X11
+  // keeps the filter set up there.
+  prepare_window_system();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_failed("cannot open a window");
   opened_scale_ = opening_scale(start.scale);
   window_ = SDL_CreateWindow(
@@ -89,6 +97,14 @@ void GameWindow::redraw() {
   drawn_surface_ = target;
   drawn_w_ = target->w;
   drawn_h_ = target->h;
+}
+
+WindowEnd GameWindow::at_end() const {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return {true, opened_scale_};
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {false, scale_shown(w, h)};
 }
 
 void GameWindow::toggle_fullscreen() {

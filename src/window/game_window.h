@@ -15,7 +15,7 @@
 #include "display/screen.h"
 #include "host/host.h"
 #include "output/presented_frame.h"
-#include "platform/window_settings.h"
+#include "desktop/window_settings.h"
 
 namespace vizer {
 
@@ -37,6 +37,8 @@ class GameWindow {
   SDL_Window* sdl_window() const { return window_; }
   // The scale of its size outside full screen when it opened.
   int opened_scale() const { return opened_scale_; }
+  // The window as it is now, to be remembered when the game ends.
+  WindowEnd at_end() const;
 
  private:
   // Whether `current`, the window surface, is the one drawn last: SDL makes

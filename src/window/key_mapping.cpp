@@ -1,4 +1,4 @@
-#include "platform/key_mapping.h"
+#include "window/key_mapping.h"
 
 #include <array>
 

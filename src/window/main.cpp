@@ -1,15 +1,14 @@
 // vizer: the crossword in a window. Its options say where its files go and
 // how the window opens; --help lists them.
 
-#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string_view>
 #include <vector>
 
-#include "platform/desktop_check.h"
-#include "platform/front_end.h"
-#include "platform/front_end_options.h"
+#include "desktop/system.h"
+#include "window/front_end.h"
+#include "desktop/front_end_options.h"
 
 namespace {
 
@@ -29,8 +28,7 @@ int vizer_main(int argc, char** argv) {
     std::cout << "vizer " << VIZER_VERSION << "\n";
     return 0;
   }
-  if (auto problem = vizer::missing_desktop(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
-                                            std::getenv("SDL_VIDEODRIVER"))) {
+  if (auto problem = vizer::missing_desktop()) {
     std::cerr << "vizer: " << *problem << "\n";
     return 1;
   }

@@ -1,12 +1,12 @@
-#include "platform/sdl_host.h"
+#include "window/sdl_host.h"
 
 #include <chrono>
 #include <iostream>
 #include <utility>
 
 #include "host/keystroke.h"
-#include "platform/key_mapping.h"
-#include "platform/screenshot.h"
+#include "png/png_writer.h"
+#include "window/key_mapping.h"
 
 namespace vizer {
 namespace {
@@ -20,7 +20,7 @@ bool is_redraw_event(const SDL_WindowEvent& event) {
 }  // namespace
 
 SdlHost::SdlHost(GameWindow& window, RealNumLock& num_lock, Uint32 signal_event,
-                 std::uint8_t lock_flags, WindowTitle& title, Folder screenshots)
+                 std::uint8_t lock_flags, WindowTitle& title, ScreenshotPlace screenshots)
     : window_(window),
       num_lock_(num_lock),
       signal_event_(signal_event),
@@ -128,7 +128,8 @@ bool SdlHost::handle_window_key(const SDL_Keysym& key) {
 
 void SdlHost::take_screenshot() {
   if (window_.frame().width == 0) return;
-  const ScreenshotResult shot = save_screenshot(screenshots_, window_.frame());
+  const ScreenshotResult shot = save_screenshot(
+      screenshots_, [&](std::FILE* file) { return write_png(file, window_.frame()); });
   std::cerr << "vizer: " << screenshot_report(shot) << "\n";
   title_.show_for(screenshot_title(shot), screenshot_title_time);
 }

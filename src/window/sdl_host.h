@@ -13,10 +13,10 @@
 #include <string>
 
 #include "host/host.h"
-#include "platform/file_places.h"
-#include "platform/game_window.h"
-#include "platform/real_num_lock.h"
-#include "platform/window_title.h"
+#include "desktop/screenshot.h"
+#include "window/game_window.h"
+#include "window/real_num_lock.h"
+#include "window/window_title.h"
 
 namespace vizer {
 
@@ -24,7 +24,7 @@ class SdlHost : public Host {
  public:
   // lock_flags: the shift-state byte the game starts with.
   SdlHost(GameWindow& window, RealNumLock& num_lock, Uint32 signal_event, std::uint8_t lock_flags,
-          WindowTitle& title, Folder screenshots);
+          WindowTitle& title, ScreenshotPlace screenshots);
 
   void present(const Screen& screen, std::span<const FrameRect> changed) override;
   WaitResult wait(WaitFor why) override;
@@ -48,7 +48,7 @@ class SdlHost : public Host {
   RealNumLock& num_lock_;
   Uint32 signal_event_;
   WindowTitle& title_;
-  Folder screenshots_;
+  ScreenshotPlace screenshots_;
   // The game's shift-state byte as this side knows it: what the game last
   // wrote, with the lock keys pressed since.
   std::uint8_t lock_flags_;

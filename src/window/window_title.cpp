@@ -1,4 +1,4 @@
-#include "platform/window_title.h"
+#include "window/window_title.h"
 
 namespace vizer {
 namespace {

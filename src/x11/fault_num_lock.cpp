@@ -1,6 +1,5 @@
-#include "platform/fault_num_lock.h"
+#include "x11/fault_num_lock.h"
 
-#include <SDL_syswm.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -8,7 +7,7 @@
 #include <array>
 #include <cstring>
 
-#include "platform/ending_signals.h"
+#include "posix/ending_signals.h"
 
 #ifdef VIZER_HAVE_X11
 #include <X11/XKBlib.h>
@@ -85,11 +84,9 @@ void stack_for_handlers() {
 
 }  // namespace
 
-FaultNumLock::FaultNumLock(SDL_Window* window, bool num_lock_at_start) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
-  Display* display = XOpenDisplay(DisplayString(info.info.x11.display));
+FaultNumLock::FaultNumLock(const NativeWindow& window, bool num_lock_at_start) {
+  if (window.display == nullptr) return;
+  Display* display = XOpenDisplay(DisplayString(static_cast<Display*>(window.display)));
   if (display == nullptr) return;
   int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
   // XkbQueryExtension also opens the extension for this connection, which
@@ -138,9 +135,6 @@ FaultNumLock::~FaultNumLock() {
   armed.socket = -1;
   XCloseDisplay(static_cast<Display*>(display_));
 }
-#else
-FaultNumLock::FaultNumLock(SDL_Window*, bool) {}
-FaultNumLock::~FaultNumLock() {}
 #endif
 
 }  // namespace vizer

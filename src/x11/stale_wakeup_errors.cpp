@@ -1,4 +1,6 @@
-#include "platform/stale_wakeup_errors.h"
+#include "x11/stale_wakeup_errors.h"
+
+#include "desktop/system.h"
 
 #ifdef VIZER_HAVE_X11
 #include <X11/Xlib.h>
@@ -32,5 +34,9 @@ void ignore_stale_wakeup_errors() {
 #else
 void ignore_stale_wakeup_errors() {}
 #endif
+
+void prepare_window_system() {
+  ignore_stale_wakeup_errors();
+}
 
 }  // namespace vizer

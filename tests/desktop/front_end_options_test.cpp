@@ -1,6 +1,6 @@
 // The game's command line, in both spellings of each option.
 
-#include "platform/front_end_options.h"
+#include "desktop/front_end_options.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,14 @@
 // planted at a name, make their folder when asked to, and say in the title
 // and on standard error what became of them.
 
-#include "platform/screenshot.h"
+#include "desktop/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "desktop/system.h"
 #include "png/png_writer.h"
 #include "support/temp_dir.h"
 
@@ -21,10 +22,15 @@ Frame small_frame() {
   return Frame{4, 2, std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5, 6, 7}};
 }
 
+ScreenshotResult save_in(const Folder& folder) {
+  return save_screenshot(ScreenshotPlace{folder, system_folders(), system_files()},
+                         [](std::FILE* file) { return write_png(file, small_frame()); });
+}
+
 TEST(Screenshot, TakesTheNextNameThatIsFree) {
   testing::TempDir dir;
   dir.write("vizer-0001.png", "someone else's");
-  const ScreenshotResult shot = save_screenshot(Folder{dir.path().string()}, small_frame());
+  const ScreenshotResult shot = save_in(Folder{dir.path().string()});
   EXPECT_EQ(shot.reason, "");
   EXPECT_EQ(shot.path, (dir.path() / "vizer-0002.png").string());
   EXPECT_EQ(dir.read("vizer-0001.png"), "someone else's");
@@ -34,7 +40,7 @@ TEST(Screenshot, TakesTheNextNameThatIsFree) {
 TEST(Screenshot, NeverWritesThroughALinkAtTheName) {
   testing::TempDir dir;
   fs::create_symlink(dir.path() / "elsewhere", dir.path() / "vizer-0001.png");
-  const ScreenshotResult shot = save_screenshot(Folder{dir.path().string()}, small_frame());
+  const ScreenshotResult shot = save_in(Folder{dir.path().string()});
   EXPECT_EQ(shot.path, (dir.path() / "vizer-0002.png").string());
   EXPECT_FALSE(dir.exists("elsewhere"));
 }
@@ -42,7 +48,7 @@ TEST(Screenshot, NeverWritesThroughALinkAtTheName) {
 TEST(Screenshot, MakesItsFolderWhenAskedTo) {
   testing::TempDir dir;
   const std::string folder = (dir.path() / "Pictures" / "Vizer").string();
-  const ScreenshotResult shot = save_screenshot(Folder{folder, true}, small_frame());
+  const ScreenshotResult shot = save_in(Folder{folder, true});
   EXPECT_EQ(shot.reason, "");
   EXPECT_TRUE(fs::exists(fs::path(folder) / "vizer-0001.png"));
   EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
@@ -59,7 +65,7 @@ TEST(Screenshot, AFullDiskGivesTheDisksReasonAlone) {
 TEST(Screenshot, AFolderThatIsGoneIsReportedNotCreated) {
   testing::TempDir dir;
   const std::string folder = (dir.path() / "gone").string();
-  const ScreenshotResult shot = save_screenshot(Folder{folder, false}, small_frame());
+  const ScreenshotResult shot = save_in(Folder{folder, false});
   EXPECT_EQ(shot.reason, "No such file or directory");
   EXPECT_EQ(shot.path, folder + "/vizer-0001.png");
   EXPECT_FALSE(fs::exists(folder));
@@ -69,7 +75,7 @@ TEST(Screenshot, AFolderThatCannotBeMadeIsReported) {
   testing::TempDir dir;
   dir.write("Pictures", "a file, not a folder");
   const std::string folder = (dir.path() / "Pictures" / "Vizer").string();
-  const ScreenshotResult shot = save_screenshot(Folder{folder, true}, small_frame());
+  const ScreenshotResult shot = save_in(Folder{folder, true});
   EXPECT_EQ(shot.reason, "Not a directory");
   EXPECT_EQ(shot.path, folder);
 }

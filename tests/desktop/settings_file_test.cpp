@@ -1,12 +1,13 @@
 // vizer.conf on disk: missing, damaged and written.
 
-#include "platform/settings_file.h"
+#include "desktop/settings_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 
+#include "desktop/system.h"
 #include "support/temp_dir.h"
 
 namespace vizer {
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 TEST(SettingsFile, MissingIsNoSettingsAndNoWarning) {
   testing::TempDir dir;
   std::ostringstream warnings;
-  EXPECT_EQ(load_window_settings((dir.path() / "vizer.conf").string(), warnings), WindowSettings{});
+  EXPECT_EQ(load_window_settings((dir.path() / "vizer.conf").string(), system_files(), warnings), WindowSettings{});
   EXPECT_EQ(warnings.str(), "");
 }
 
@@ -32,7 +33,7 @@ TEST(SettingsFile, DamagedIsIgnoredWithOneWarningLine) {
                         Case{std::string(5000, '#'), "longer than 4096 bytes"}}) {
     dir.write("vizer.conf", c.text);
     std::ostringstream warnings;
-    EXPECT_EQ(load_window_settings(path, warnings), WindowSettings{});
+    EXPECT_EQ(load_window_settings(path, system_files(), warnings), WindowSettings{});
     EXPECT_EQ(warnings.str(), "vizer: ignoring " + path + ": " + c.warning + "\n");
   }
 }
@@ -42,7 +43,7 @@ TEST(SettingsFile, UnreadableIsIgnoredWithAWarning) {
   fs::create_directory(dir.path() / "vizer.conf");
   std::ostringstream warnings;
   const std::string path = (dir.path() / "vizer.conf").string();
-  EXPECT_EQ(load_window_settings(path, warnings), WindowSettings{});
+  EXPECT_EQ(load_window_settings(path, system_files(), warnings), WindowSettings{});
   EXPECT_EQ(warnings.str(), "vizer: ignoring " + path + ": Is a directory\n");
 }
 
@@ -51,9 +52,9 @@ TEST(SettingsFile, SavingMakesTheFolderAndLeavesOnlyTheFile) {
   const fs::path folder = dir.path() / "config" / "vizer";
   const std::string path = (folder / "vizer.conf").string();
   std::ostringstream warnings;
-  ASSERT_TRUE(save_window_settings(path, {true, 3}, warnings)) << warnings.str();
-  ASSERT_TRUE(save_window_settings(path, {false, 2}, warnings)) << warnings.str();
-  EXPECT_EQ(load_window_settings(path, warnings), (WindowSettings{false, 2}));
+  ASSERT_TRUE(save_window_settings(path, {true, 3}, system_folders(), system_files(), warnings)) << warnings.str();
+  ASSERT_TRUE(save_window_settings(path, {false, 2}, system_folders(), system_files(), warnings)) << warnings.str();
+  EXPECT_EQ(load_window_settings(path, system_files(), warnings), (WindowSettings{false, 2}));
   EXPECT_EQ(warnings.str(), "");
   EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
@@ -64,7 +65,7 @@ TEST(SettingsFile, AFolderThatCannotBeMadeGivesAWarning) {
   dir.write("config", "a file, not a folder");
   const std::string path = (dir.path() / "config" / "vizer" / "vizer.conf").string();
   std::ostringstream warnings;
-  EXPECT_FALSE(save_window_settings(path, {true, 3}, warnings));
+  EXPECT_FALSE(save_window_settings(path, {true, 3}, system_folders(), system_files(), warnings));
   EXPECT_EQ(warnings.str(),
             "vizer: cannot remember the window's settings in " + path + ": Not a directory\n");
 }

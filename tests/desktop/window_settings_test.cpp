@@ -1,11 +1,11 @@
 // vizer.conf: what it may hold, how a damaged one is told, and which of the
 // player's choices a run leaves in it.
 
-#include "platform/window_settings.h"
+#include "desktop/window_settings.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/window_scale.h"
+#include "desktop/window_scale.h"
 
 namespace vizer {
 namespace {

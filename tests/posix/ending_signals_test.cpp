@@ -2,7 +2,7 @@
 // process, as this system's kernel has them, and a signal whose default dumps
 // core still ends the program by that default.
 
-#include "platform/ending_signals.h"
+#include "posix/ending_signals.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

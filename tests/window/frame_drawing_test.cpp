@@ -1,4 +1,4 @@
-#include "platform/frame_drawing.h"
+#include "window/frame_drawing.h"
 
 #include <gtest/gtest.h>
 

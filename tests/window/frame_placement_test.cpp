@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/frame_drawing.h"
+#include "window/frame_drawing.h"
 
 namespace vizer {
 namespace {

@@ -2,7 +2,7 @@
 // time is up, a warning at the next key, and a later message is never cut
 // short by the timer of an earlier one.
 
-#include "platform/window_title.h"
+#include "window/window_title.h"
 
 #include <gtest/gtest.h>
 

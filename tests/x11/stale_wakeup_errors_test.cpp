@@ -1,4 +1,4 @@
-#include "platform/stale_wakeup_errors.h"
+#include "x11/stale_wakeup_errors.h"
 
 #include <gtest/gtest.h>
 
