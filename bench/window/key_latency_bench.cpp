@@ -8,17 +8,17 @@
 #include <chrono>
 #include <memory>
 
+#include "desktop/system.h"
 #include "driver/game_runner.h"
 #include "driver/key_loop.h"
 #include "host/keystroke.h"
-#include "desktop/system.h"
+#include "posix/posix_file_system.h"
+#include "support/board_fixture.h"
+#include "support/temp_dir.h"
 #include "window/game_window.h"
 #include "window/real_num_lock.h"
 #include "window/sdl_host.h"
 #include "window/window_title.h"
-#include "posix/posix_file_system.h"
-#include "support/board_fixture.h"
-#include "support/temp_dir.h"
 
 namespace vizer {
 namespace {

@@ -73,9 +73,9 @@ int run_front_end(const FrontEndOptions& options) {
     std::cerr << "vizer: " << *problem << "\n";
     return 1;
   }
-  const WindowSettings remembered = places.settings_file.empty()
-                                        ? WindowSettings{}
-                                        : load_window_settings(places.settings_file, files, std::cerr);
+  const WindowSettings remembered =
+      places.settings_file.empty() ? WindowSettings{}
+                                   : load_window_settings(places.settings_file, files, std::cerr);
 
   const std::unique_ptr<EndingRequests> ending = watch_ending_requests();
   // Signals are ours (ending requests), not turned into SDL_QUIT by SDL.

@@ -12,10 +12,10 @@
 
 #include <span>
 
+#include "desktop/window_settings.h"
 #include "display/screen.h"
 #include "host/host.h"
 #include "output/presented_frame.h"
-#include "desktop/window_settings.h"
 
 namespace vizer {
 

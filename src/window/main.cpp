@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/front_end_options.h"
 #include "desktop/system.h"
 #include "window/front_end.h"
-#include "desktop/front_end_options.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string>
 
-#include "host/host.h"
 #include "desktop/screenshot.h"
+#include "host/host.h"
 #include "window/game_window.h"
 #include "window/real_num_lock.h"
 #include "window/window_title.h"

@@ -45,20 +45,21 @@ TEST_P(CommandLineScanning, GivesTheOptionsThenTheOperands) {
   EXPECT_EQ(spelt(GetParam().args), GetParam().items);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommandLines, CommandLineScanning,
-    ::testing::Values(
-        ScanCase{{"--dump"}, {"--dump"}},
-        ScanCase{{"--dump-"}, {"--dump-all"}},
-        ScanCase{{"--du"}, {"error: ambiguous option --du"}},
-        ScanCase{{"-qex", "-qe", "y", "-eq"}, {"-q", "-e=x", "-q", "-e=y", "-e=q"}},
-        ScanCase{{"-qz"}, {"error: unknown option -z"}},
-        ScanCase{{"-q", "-e"}, {"error: -e needs a value"}},
-        ScanCase{{"a", "-", "", "-q", "b"}, {"-q", "(a)", "(-)", "()", "(b)"}},
-        ScanCase{{"-e", "--", "--", "-q"}, {"-e=--", "(-q)"}},
-        ScanCase{{"a", "--", "-q", "--"}, {"(a)", "(-q)", "(--)"}},
-        ScanCase{{"--bogus", "--dump=1"}, {"error: unknown option --bogus"}},
-        ScanCase{{"--dump=1", "--bogus"}, {"error: --dump takes no value"}}));
+const ScanCase scan_cases[] = {
+    {{"--dump"}, {"--dump"}},
+    {{"--dump-"}, {"--dump-all"}},
+    {{"--du"}, {"error: ambiguous option --du"}},
+    {{"-qex", "-qe", "y", "-eq"}, {"-q", "-e=x", "-q", "-e=y", "-e=q"}},
+    {{"-qz"}, {"error: unknown option -z"}},
+    {{"-q", "-e"}, {"error: -e needs a value"}},
+    {{"a", "-", "", "-q", "b"}, {"-q", "(a)", "(-)", "()", "(b)"}},
+    {{"-e", "--", "--", "-q"}, {"-e=--", "(-q)"}},
+    {{"a", "--", "-q", "--"}, {"(a)", "(-q)", "(--)"}},
+    {{"--bogus", "--dump=1"}, {"error: unknown option --bogus"}},
+    {{"--dump=1", "--bogus"}, {"error: --dump takes no value"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, CommandLineScanning, ::testing::ValuesIn(scan_cases));
 
 }  // namespace
 }  // namespace vizer

@@ -22,15 +22,13 @@ TEST_P(DesktopAfterStart, OnlyADesktopsDriverUnlessAskedFor) {
   EXPECT_EQ(not_a_desktop(c.driver, c.video_driver).has_value(), c.refused);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drivers, DesktopAfterStart,
-                         ::testing::Values(DriverCase{"x11", nullptr, false},
-                                           DriverCase{"wayland", nullptr, false},
-                                           DriverCase{"windows", nullptr, false},
-                                           DriverCase{"offscreen", nullptr, true},
-                                           DriverCase{"dummy", "", true},
-                                           DriverCase{"KMSDRM", nullptr, true},
-                                           DriverCase{"offscreen", "offscreen", false},
-                                           DriverCase{"evdev", "evdev", false}));
+const DriverCase driver_cases[] = {
+    {"x11", nullptr, false},           {"wayland", nullptr, false}, {"windows", nullptr, false},
+    {"offscreen", nullptr, true},      {"dummy", "", true},         {"KMSDRM", nullptr, true},
+    {"offscreen", "offscreen", false}, {"evdev", "evdev", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drivers, DesktopAfterStart, ::testing::ValuesIn(driver_cases));
 
 TEST(DesktopMessages, SayWhatIsMissing) {
   EXPECT_EQ(*not_a_desktop("offscreen", nullptr),

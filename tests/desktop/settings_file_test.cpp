@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 TEST(SettingsFile, MissingIsNoSettingsAndNoWarning) {
   testing::TempDir dir;
   std::ostringstream warnings;
-  EXPECT_EQ(load_window_settings((dir.path() / "vizer.conf").string(), system_files(), warnings), WindowSettings{});
+  EXPECT_EQ(load_window_settings((dir.path() / "vizer.conf").string(), system_files(), warnings),
+            WindowSettings{});
   EXPECT_EQ(warnings.str(), "");
 }
 
@@ -52,8 +53,10 @@ TEST(SettingsFile, SavingMakesTheFolderAndLeavesOnlyTheFile) {
   const fs::path folder = dir.path() / "config" / "vizer";
   const std::string path = (folder / "vizer.conf").string();
   std::ostringstream warnings;
-  ASSERT_TRUE(save_window_settings(path, {true, 3}, system_folders(), system_files(), warnings)) << warnings.str();
-  ASSERT_TRUE(save_window_settings(path, {false, 2}, system_folders(), system_files(), warnings)) << warnings.str();
+  ASSERT_TRUE(save_window_settings(path, {true, 3}, system_folders(), system_files(), warnings))
+      << warnings.str();
+  ASSERT_TRUE(save_window_settings(path, {false, 2}, system_folders(), system_files(), warnings))
+      << warnings.str();
   EXPECT_EQ(load_window_settings(path, system_files(), warnings), (WindowSettings{false, 2}));
   EXPECT_EQ(warnings.str(), "");
   EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
