@@ -9,7 +9,9 @@ committed icons change only when the title does.
 
     tools/make_icon.py BUILD/vizer-replay [OUTPUT-DIR]    # default data/icons
 
-Writes OUTPUT-DIR/vizer-SIZE.png for each size. Standard library only.
+Writes OUTPUT-DIR/vizer-SIZE.png for each size of the desktop's icons, and
+OUTPUT-DIR/vizer.ico with the sizes Windows shows (its entries PNG pictures,
+which Windows takes since Vista) for the .exe. Standard library only.
 """
 
 import os
@@ -20,6 +22,7 @@ import tempfile
 import zlib
 
 SIZES = (32, 48, 128)
+WINDOWS_SIZES = (16, 32, 48, 256)
 V_LEFT, V_TOP, V_SIDE = 70, 120, 121  # the V's square on the title screen
 LETTERING = 4  # colour number of the lettering
 TILE_SIDE = 151  # the V fills about four fifths of the icon
@@ -82,16 +85,30 @@ def unfilter(kind, row, previous):
     return row
 
 
-def write_rgb_png(path, side, rows):
+def rgb_png(side, rows):
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
 
     raw = b"".join(b"\x00" + bytes(channel for pixel in row for channel in pixel) for row in rows)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
+    return (
+        b"\x89PNG\r\n\x1a\n"
+        + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 2, 0, 0, 0))
+        + chunk(b"IDAT", zlib.compress(raw, 9))
+        + chunk(b"IEND", b"")
+    )
+
+
+def icon_file(pictures):
+    """An .ico of (side, PNG bytes) pictures: a header, a directory entry each, the pictures."""
+    header = struct.pack("<HHH", 0, 1, len(pictures))
+    offset = len(header) + 16 * len(pictures)
+    entries, data = b"", b""
+    for side, png in pictures:
+        # A side of 256 is written as 0.
+        entries += struct.pack("<BBBBHHII", side % 256, side % 256, 0, 0, 1, 24, len(png), offset)
+        offset += len(png)
+        data += png
+    return header + entries + data
 
 
 def area_weights(source, target):
@@ -144,16 +161,25 @@ def main(argv):
                 raise RuntimeError(f"unexpected colour {colour} at ({V_LEFT + x},{V_TOP + y})")
             tile[margin + y][margin + x] = 1.0 if colour == LETTERING else 0.0
     red, black = palette[LETTERING], palette[0]
-    os.makedirs(out, exist_ok=True)
-    for side in SIZES:
+
+    def icon_png(side):
         coverage = scaled(tile, side)
         pixels = [
             [tuple(round(b + (r - b) * v) for r, b in zip(red, black)) for v in row]
             for row in coverage
         ]
-        write_rgb_png(os.path.join(out, f"vizer-{side}.png"), side, pixels)
-        print(os.path.join(out, f"vizer-{side}.png"))
+        return rgb_png(side, pixels)
 
+    os.makedirs(out, exist_ok=True)
+    for side in SIZES:
+        path = os.path.join(out, f"vizer-{side}.png")
+        with open(path, "wb") as f:
+            f.write(icon_png(side))
+        print(path)
+    path = os.path.join(out, "vizer.ico")
+    with open(path, "wb") as f:
+        f.write(icon_file([(side, icon_png(side)) for side in WINDOWS_SIZES]))
+    print(path)
 
 if __name__ == "__main__":
     main(sys.argv)

@@ -6,15 +6,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "desktop/system.h"
 #include "driver/game_runner.h"
 #include "output/presented_frame.h"
 #include "output/text_dump.h"
 #include "png/png_writer.h"
-#ifdef _WIN32
-#include "windows/windows_file_system.h"
-#else
-#include "posix/posix_file_system.h"
-#endif
 #include "replay/replay_host.h"
 #include "replay/state_dump.h"
 
@@ -71,12 +67,8 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     ReplayHost host(script, [&](const PresentedFrame& shown, const std::string& name) {
       write_shot(shown, out_dir, name);
     });
-#ifdef _WIN32
-    WindowsFileSystem files(options.dir);
-#else
-    PosixFileSystem files(options.dir);
-#endif
-    GameRunner runner(host, files, options.num_lock ? lock_bit::num_lock : 0);
+    const std::unique_ptr<FileSystem> files = system_files().game_files(options.dir);
+    GameRunner runner(host, *files, options.num_lock ? lock_bit::num_lock : 0);
     Game& game = runner.game();
 
     const ProgramEnd end = runner.run();

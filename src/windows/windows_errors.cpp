@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "host/failure.h"
+#include "windows/wide_text.h"
 
 namespace vizer {
 namespace {
@@ -51,6 +52,19 @@ bool found_no_file(std::uint32_t error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
          error == ERROR_INVALID_NAME || error == ERROR_FILENAME_EXCED_RANGE ||
          error == ERROR_CANT_RESOLVE_FILENAME;
+}
+
+std::string windows_error_text(std::uint32_t error) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  if (length == 0 || text == nullptr) return "Windows error " + std::to_string(error);
+  std::wstring_view words(text, length);
+  words = words.substr(0, words.find_last_not_of(L" \r\n.") + 1);
+  std::string utf8 = narrowed(words);
+  LocalFree(text);
+  return utf8;
 }
 
 void raise_last_windows_error() {

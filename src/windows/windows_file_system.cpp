@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "host/failure.h"
+#include "windows/handle.h"
 #include "windows/wide_text.h"
 #include "windows/windows_errors.h"
 #include "windows/windows_file_names.h"
+#include "windows/write_all.h"
 
 namespace vizer {
 
@@ -42,32 +44,6 @@ constexpr DWORD kept_attributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM 
                                   FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 constexpr std::wstring_view long_path_start = L"\\\\?\\";
 constexpr std::wstring_view long_unc_start = L"\\\\?\\UNC\\";
-
-// A handle closed when it goes.
-class Handle {
- public:
-  Handle() = default;
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
-  Handle& operator=(Handle&& other) noexcept {
-    std::swap(handle_, other.handle_);
-    return *this;
-  }
-  ~Handle() { close(); }
-  HANDLE get() const { return handle_; }
-  explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
-  void close() {
-    if (*this) CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
-  }
-
- private:
-  HANDLE handle_ = INVALID_HANDLE_VALUE;
-};
-
-Handle open_file(const std::wstring& path, DWORD access, DWORD share, DWORD disposition,
-                 DWORD flags) {
-  return Handle(CreateFileW(path.c_str(), access, share, nullptr, disposition, flags, nullptr));
-}
 
 bool try_lock(HANDLE file) {
   OVERLAPPED at{};
@@ -143,25 +119,6 @@ std::optional<std::wstring> final_path(HANDLE file) {
 bool is_directory(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-// Writes all of `bytes` at `offset` of `file`, however the system splits it.
-bool write_all_at(HANDLE file, std::string_view bytes, std::uint64_t offset) {
-  while (!bytes.empty()) {
-    OVERLAPPED at{};
-    at.Offset = static_cast<DWORD>(offset);
-    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data(), chunk, &written, &at)) return false;
-    if (written == 0) {
-      SetLastError(ERROR_WRITE_FAULT);
-      return false;
-    }
-    bytes.remove_prefix(written);
-    offset += written;
-  }
-  return true;
 }
 
 bool set_attributes(HANDLE file, DWORD attributes) {

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "host/program_end.h"
 #include "progress_test_game.h"
+#include "support/text_cells.h"
 
 namespace vizer::testing {
 
@@ -30,10 +31,7 @@ inline void expect_failed_save(const Game& game, const std::optional<ProgramEnd>
   const Screen& s = game.screen;
   EXPECT_EQ(s.mode(), Mode::text);
   EXPECT_EQ(s.text_cell(3, 22).character, 0xc9);  // the end screen's box
-  std::string row_25;
-  for (int column = 1; column <= Screen::columns; ++column) {
-    row_25 += static_cast<char>(s.text_cell(25, column).character);
-  }
+  const std::string row_25 = text_mode_row(s, 25);
   EXPECT_EQ(row_25.substr(0, end->message.size()), end->message);
   EXPECT_EQ(row_25.substr(end->message.size()), std::string(80 - end->message.size(), ' '));
   EXPECT_EQ(s.cursor_row(), 15);

@@ -8,6 +8,7 @@
 
 #include "failed_save.h"
 #include "progress_test_game.h"
+#include "support/text_cells.h"
 
 namespace vizer {
 namespace {
@@ -51,10 +52,7 @@ TEST(SaveProgress, AnUnreadableFileIsKeptAsideNotOverwritten) {
   const std::string message =
       "Your progress was saved. The unreadable old file is now vizer5.sav.unreadable";
   EXPECT_EQ(start.end->message, message);
-  std::string row_25;
-  for (int column = 1; column <= Screen::columns; ++column) {
-    row_25 += static_cast<char>(t.screen().text_cell(25, column).character);
-  }
+  const std::string row_25 = testing::text_mode_row(t.screen(), 25);
   EXPECT_EQ(row_25, message + std::string(80 - message.size(), ' '));
   EXPECT_EQ(t.dir.read(progress_name), progress_file(letters_line("N"), " 1 "));
   ASSERT_EQ(chmod((t.dir.path() / "vizer5.sav.unreadable").c_str(), 0600), 0);

@@ -8,6 +8,7 @@
 
 #include "failed_save.h"
 #include "progress_test_game.h"
+#include "support/text_cells.h"
 
 namespace vizer {
 namespace {
@@ -53,8 +54,11 @@ TEST(SaveProgress, AFileHeldUnsharedAtTheStartIsKeptAside) {
 
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(exit_status_of(*end), 0);
-  EXPECT_EQ(end->message,
-            "Your progress was saved. The unreadable old file is now vizer5.sav.unreadable");
+  const std::string message =
+      "Your progress was saved. The unreadable old file is now vizer5.sav.unreadable";
+  EXPECT_EQ(end->message, message);
+  const std::string row_25 = testing::text_mode_row(t.screen(), 25);
+  EXPECT_EQ(row_25, message + std::string(80 - message.size(), ' '));
   EXPECT_EQ(t.dir.read(progress_name), progress_file(letters_line("N"), " 1 "));
   EXPECT_EQ(t.dir.read("vizer5.sav.unreadable"), old_file);
 }

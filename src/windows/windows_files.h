@@ -1,0 +1,22 @@
+#pragma once
+// Files by path on Windows, named in UTF-8 and opened through their UTF-16
+// form: the game's folder through WindowsFileSystem; vizer.conf replaced
+// through a temporary file beside it, flushed to disk and moved over the old
+// one (replacing, written through); new files claimed with CREATE_NEW, which
+// also refuses a name that a link stands under.
+
+#include "desktop/files.h"
+
+namespace vizer {
+
+class WindowsFiles final : public Files {
+ public:
+  std::unique_ptr<FileSystem> game_files(const std::string& folder) const override;
+  SmallFile read_small_file(const std::string& path, std::size_t longest) const override;
+  std::optional<std::string> replace_file(const std::string& path,
+                                          std::string_view text) const override;
+  NewFile create_new_file(const std::string& path) const override;
+  void remove_file(const std::string& path) const override;
+};
+
+}  // namespace vizer

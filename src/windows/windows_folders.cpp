@@ -1,0 +1,75 @@
+#include "windows/windows_folders.h"
+
+// clang-format off: shlobj.h needs windows.h first
+#include <shlobj.h>
+#include <windows.h>
+// clang-format on
+
+#include "desktop/system.h"
+#include "windows/wide_text.h"
+#include "windows/windows_errors.h"
+
+namespace vizer {
+namespace {
+
+// A known folder of the player's, in UTF-8; empty when the shell knows none.
+std::string known_folder(const KNOWNFOLDERID& id) {
+  wchar_t* path = nullptr;
+  std::string found;
+  if (SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path) == S_OK && path != nullptr) {
+    found = narrowed(path);
+  }
+  CoTaskMemFree(path);
+  return found;
+}
+
+bool is_separator(char c) {
+  return c == '\\' || c == '/';
+}
+
+}  // namespace
+
+PlayerDirectories WindowsFolders::player_directories() const {
+  PlayerDirectories directories;
+  directories.data_home = known_folder(FOLDERID_RoamingAppData);
+  directories.config_home = directories.data_home;
+  if (std::string pictures = known_folder(FOLDERID_Pictures);
+      !pictures.empty() && is_directory(pictures)) {
+    directories.pictures = std::move(pictures);
+  }
+  return directories;
+}
+
+std::optional<std::string> WindowsFolders::make_directories(const std::string& path) const {
+  // Each prefix that ends before a separator, then the whole path. A prefix
+  // that cannot be made may be a drive or a network share, which need not
+  // be: what counts is whether the whole path stands at the end.
+  std::optional<std::string> reason;
+  for (std::size_t end = 0; end <= path.size(); ++end) {
+    if (end < path.size() && !is_separator(path[end])) continue;
+    const std::string prefix = path.substr(0, end);
+    const auto wide = widened(prefix);
+    if (prefix.empty() || !wide) continue;
+    if (!CreateDirectoryW(wide->c_str(), nullptr)) {
+      const DWORD error = GetLastError();
+      if (error != ERROR_ALREADY_EXISTS && !is_directory(prefix))
+        reason = windows_error_text(error);
+    }
+  }
+  if (is_directory(path)) return std::nullopt;
+  return reason.value_or(windows_error_text(ERROR_DIRECTORY));
+}
+
+bool WindowsFolders::is_directory(const std::string& path) const {
+  const auto wide = widened(path);
+  if (!wide) return false;
+  const DWORD attributes = GetFileAttributesW(wide->c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+const Folders& system_folders() {
+  static const WindowsFolders folders;
+  return folders;
+}
+
+}  // namespace vizer
