@@ -5,8 +5,13 @@
 # byte for byte, and the same exit statuses; so do the scripts that end
 # otherwise (keys run out, a bad token), and the same words are printed.
 set -euo pipefail
-source "$(dirname "$0")/lib/wine.sh"
-windows_test_setup "$@"
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../e2e/lib/window.sh
+source "$here/../e2e/lib/window.sh"
+# shellcheck source-path=SCRIPTDIR source=lib/wine.sh
+source "$here/lib/wine.sh"
+windows_programs "$@"
+scratch_directory
 
 # Runs the native replay in $work/native and the Windows one in
 # $work/windows, each in its own directory with the same relative arguments,

@@ -14,13 +14,16 @@ fail() {
   exit 1
 }
 
-# Processes that cleanup ends: the game, then the helpers in the reverse order
+# Processes that cleanup ends: the game, then what the test set up after the
+# X server (commands in cleanup_steps), then the helpers in the reverse order
 # of their start, so the X server (the first) goes last.
 game_pid=""
 helper_pids=()
+cleanup_steps=()
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   local i
+  for ((i = ${#cleanup_steps[@]} - 1; i >= 0; i--)); do eval "${cleanup_steps[i]}"; done
   for ((i = ${#helper_pids[@]} - 1; i >= 0; i--)); do kill "${helper_pids[i]}" 2>/dev/null; done
   rm -rf "$work"
 }

@@ -1,43 +1,47 @@
 # shellcheck shell=bash
-# Helpers for the end-to-end tests of the Windows build; sourced, not run.
-# The sourcing script calls windows_test_setup with its arguments (the
-# Windows vizer-replay.exe, vizer.exe, and the native build tree to compare
-# with); afterwards $work is a scratch directory removed on exit, and
-# wine_run runs a program under the build tree's wine.
+# Helpers for the end-to-end tests of the Windows build, sourced after
+# tests/e2e/lib/window.sh (skip, fail, the scratch directory's cleanup, and
+# for the window tests the X server, keys and pictures). The programs come
+# as every test's arguments: the Windows vizer-replay.exe, vizer.exe, and
+# the native build tree they are compared with.
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 
-skip() {
-  echo "SKIP: $*"
-  exit 0
-}
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-cleanup_steps=()
-cleanup() {
-  local i
-  for ((i = ${#cleanup_steps[@]} - 1; i >= 0; i--)); do eval "${cleanup_steps[i]}" || true; done
-  rm -rf "$work"
-}
-
-windows_test_setup() {  # REPLAY-EXE VIZER-EXE NATIVE-BUILD
+windows_programs() {  # REPLAY-EXE VIZER-EXE NATIVE-BUILD
   replay_exe=$(realpath "$1")
   vizer_exe=${2:+$(realpath "$2")}
   native_build=$(realpath "${3:?no native build tree given}")
   native_replay=$native_build/vizer-replay
-  native_vizer=$native_build/vizer
   [ -x "$native_replay" ] ||
     fail "no native vizer-replay in $native_build to compare with (scripts/test-windows builds it)"
   command -v wine >/dev/null || fail "wine is missing (scripts/packages-windows.txt)"
   wine_prefix=$(dirname "$replay_exe")/wine
+}
+
+# A scratch directory, $work, removed on exit, for the tests with no window.
+scratch_directory() {
   work=$(mktemp -d)
   trap cleanup EXIT
 }
 
 wine_run() { "$top/tools/wine_run" "$wine_prefix" "$@"; }
 
-# Standard output or error of a Windows program as a POSIX one writes it.
+# A wine configuration of the test's own, a copy of the build tree's (its
+# files linked, not copied), in a session on the test's X server, stopped
+# at cleanup: wine's desktop has the size of the display its session starts
+# on, and %APPDATA% and Pictures are the copy's own.
+own_wine_session() {
+  cp -al "$wine_prefix" "$work/wine"
+  wine_prefix=$work/wine
+  wine_run start || fail "cannot start wine"
+  cleanup_steps+=('wine_run stop')
+  game_launcher=("$top/tools/wine_run" "$wine_prefix")
+}
+
+# The player's folders in the test's wine configuration, as paths here.
+windows_folder() {  # AppData/Roaming | Pictures ...
+  echo "$wine_prefix/drive_c/users/$(id -un)/$1"
+}
+
+# Standard output or error of a Windows program, as a POSIX one writes it.
 without_cr() { tr -d '\r'; }
