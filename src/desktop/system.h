@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "desktop/ending_requests.h"
 #include "desktop/files.h"
@@ -45,8 +46,10 @@ std::optional<std::string> missing_desktop();
 // the game with --desktop instead, and there this is never so.
 bool started_from_the_desktop();
 
-// Whether standard output is a terminal, which the end screen is printed to.
-bool output_is_a_terminal();
+// Writes `text` (UTF-8, with colours as ANSI escape sequences) to standard
+// output when that is a terminal, and nothing otherwise: the end screen,
+// which so stays in view after the window has gone.
+void show_on_terminal(std::string_view text);
 
 // Before SDL's video starts: what the display system needs set up first.
 void prepare_window_system();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iostream>
 
 #include "desktop/system.h"
 
@@ -30,8 +31,8 @@ bool started_from_the_desktop() {
   return false;
 }
 
-bool output_is_a_terminal() {
-  return isatty(STDOUT_FILENO) == 1;
+void show_on_terminal(std::string_view text) {
+  if (isatty(STDOUT_FILENO) == 1) std::cout << text << std::flush;
 }
 
 }  // namespace vizer

@@ -51,9 +51,7 @@ int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& pl
   }
   // The game put Num Lock back itself; its end screen stays up until the
   // player dismisses it, and in a terminal it is printed there as well.
-  if (output_is_a_terminal()) {
-    std::cout << ansi_text_screen(runner.game().screen.text_cells()) << std::flush;
-  }
+  show_on_terminal(ansi_text_screen(runner.game().screen.text_cells()));
   const int dismissed = host.keep_showing_until_dismissed();
   return dismissed != 0 ? dismissed : exit_status_of(end);
 }

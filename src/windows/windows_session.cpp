@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 
 #include "desktop/system.h"
@@ -18,6 +20,8 @@ namespace {
 UINT code_page_before = 0;
 DWORD mode_before = 0;
 bool console_changed = false;
+// What one WriteFile takes to a console.
+constexpr std::size_t largest_write = 16 * 1024;
 
 void restore_console() {
   const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -35,30 +39,38 @@ bool started_from_the_desktop() {
   // Explorer or a shortcut starts a console program in a console of its own;
   // a terminal shares its console with the programs started from it.
   std::array<DWORD, 2> processes{};
-  if (GetConsoleProcessList(processes.data(), static_cast<DWORD>(processes.size())) > 1) {
-    return false;
-  }
-  // That console window would stand empty beside the game's.
-  FreeConsole();
+  const DWORD sharing = GetConsoleProcessList(processes.data(), static_cast<DWORD>(processes.size()));
+  if (sharing > 1) return false;
+  // A console window of the game's alone would stand empty beside its own.
+  if (sharing == 1) FreeConsole();
   return true;
 }
 
 // A console takes the end screen when it reads colour sequences and UTF-8:
-// both are switched on here, and switched back when the program ends.
-bool output_is_a_terminal() {
+// both are switched on for it, and switched back when the program ends. The
+// bytes go to the console as they are; the C library would read them in
+// its own code page.
+void show_on_terminal(std::string_view text) {
   const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD mode = 0;
-  if (out == nullptr || out == INVALID_HANDLE_VALUE || !GetConsoleMode(out, &mode)) return false;
-  if (console_changed) return true;
-  if (!SetConsoleMode(out, mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
-    return false;
+  if (out == nullptr || out == INVALID_HANDLE_VALUE || !GetConsoleMode(out, &mode)) return;
+  if (!console_changed) {
+    if (!SetConsoleMode(out, mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING)) {
+      return;
+    }
+    code_page_before = GetConsoleOutputCP();
+    mode_before = mode;
+    console_changed = true;
+    SetConsoleOutputCP(CP_UTF8);
+    std::atexit(restore_console);
   }
-  code_page_before = GetConsoleOutputCP();
-  mode_before = mode;
-  console_changed = true;
-  SetConsoleOutputCP(CP_UTF8);
-  std::atexit(restore_console);
-  return true;
+  std::fflush(stdout);
+  while (!text.empty()) {
+    DWORD written = 0;
+    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(text.size(), largest_write));
+    if (!WriteFile(out, text.data(), chunk, &written, nullptr) || written == 0) return;
+    text.remove_prefix(written);
+  }
 }
 
 void prepare_window_system() {

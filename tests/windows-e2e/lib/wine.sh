@@ -45,3 +45,33 @@ windows_folder() {  # AppData/Roaming | Pictures ...
 
 # Standard output or error of a Windows program, as a POSIX one writes it.
 without_cr() { tr -d '\r'; }
+
+# The path of a program here as Windows programs (cmd) name it.
+windows_path() { echo "Z:${1//\//\\}"; }
+
+# Starts vizer.exe in DIR as from a console window: cmd.exe runs it in the
+# console it shares with it, on a terminal of script's own, whose output
+# goes to $work/console.out. Waits until the game's window (the only one of
+# the test's X server named so) can take keys.
+start_game_in_console() {  # DIR [ARGUMENT...]
+  mkdir -p "$1"
+  local command
+  printf -v command '%q ' "$top/tools/wine_run" "$wine_prefix" cmd /c \
+    "$(windows_path "$vizer")" "${@:2}"
+  (cd "$1" && exec script -qfec "$command" /dev/null </dev/null >"$work/console.out" \
+    2>"$work/game.err") &
+  game_pid=$!
+  window=""
+  eventually any_game_window_ready_or_ended ||
+    fail "no window of vizer came up with the focus: $(window_state)"
+  game_ended && fail "vizer ended before its window came up"
+}
+
+any_game_window_ready_or_ended() {
+  game_ended && return 0
+  window=$(xdotool search --all --onlyvisible --name '^Vizer$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
+}
+
+# The process that runs vizer.exe under wine: the one its window names.
+game_process() { xdotool getwindowpid "$window"; }
