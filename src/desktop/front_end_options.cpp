@@ -26,13 +26,30 @@ std::optional<int> scale_of(std::string_view text) {
   return scale;
 }
 
+// Where --desktop and vizer.conf put the files, on the system the program
+// is built for.
+#ifdef _WIN32
+#define VIZER_DESKTOP_HELP                                                        \
+  "  --desktop      as started from Explorer or a shortcut (which need not say\n" \
+  "                 so): vizer5.sav in %APPDATA%\\vizer, screenshots in\n"        \
+  "                 Pictures\\Vizer\n"
+#define VIZER_SETTINGS_HELP "The window's settings are kept in %APPDATA%\\vizer\\vizer.conf.\n"
+#else
+#define VIZER_DESKTOP_HELP                                                         \
+  "  --desktop      as started from the desktop's menu: vizer5.sav in\n"           \
+  "                 $XDG_DATA_HOME/vizer (~/.local/share/vizer), screenshots in\n" \
+  "                 the Pictures folder under Vizer/\n"
+#define VIZER_SETTINGS_HELP                                               \
+  "The window's settings are kept in $XDG_CONFIG_HOME/vizer/vizer.conf\n" \
+  "(~/.config/vizer/vizer.conf).\n"
+#endif
+
+// clang-format off
 const std::string_view vizer_option_list =
     "Plays the crossword of VOL I - 5 in a window.\n"
     "  --dir DIR      keep vizer5.sav and the screenshots in DIR (default: the current\n"
     "                 directory)\n"
-    "  --desktop      as started from the desktop's menu: vizer5.sav in\n"
-    "                 $XDG_DATA_HOME/vizer (~/.local/share/vizer), screenshots in\n"
-    "                 the Pictures folder under Vizer/\n"
+    VIZER_DESKTOP_HELP
     "  --fullscreen   start in full screen (remembered)\n"
     "  --window       start in a window (remembered)\n"
     "  --scale N      open the window at N times 640 x 480, 1 to 8, at most what fits\n"
@@ -40,8 +57,11 @@ const std::string_view vizer_option_list =
     "  --help         print this help, and exit\n"
     "  --version      print the version, and exit\n"
     "An option's value may also follow an = (--scale=2); -- ends the options.\n"
-    "The window's settings are kept in $XDG_CONFIG_HOME/vizer/vizer.conf\n"
-    "(~/.config/vizer/vizer.conf).\n";
+    VIZER_SETTINGS_HELP;
+// clang-format on
+
+#undef VIZER_DESKTOP_HELP
+#undef VIZER_SETTINGS_HELP
 
 std::variant<FrontEndOptions, UsageError> parse_front_end_options(
     const std::vector<std::string_view>& args) {
