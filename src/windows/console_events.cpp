@@ -87,7 +87,7 @@ LRESULT CALLBACK on_session_message(HWND window, UINT message, WPARAM w, LPARAM 
 }
 
 DWORD WINAPI listen_for_session_end(LPVOID) {
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSW kind{};
   kind.lpfnWndProc = on_session_message;
   kind.hInstance = instance;

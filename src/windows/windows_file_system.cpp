@@ -290,7 +290,7 @@ void remove_if_stale(const std::wstring& directory, const std::wstring& name) {
 void remove_stale_temporaries(const std::wstring& directory, std::wstring_view prefix) {
   WIN32_FIND_DATAW entry{};
   const std::wstring pattern = joined(directory, std::wstring(prefix) + L"*");
-  const HANDLE listing =
+  HANDLE listing =
       FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0);
   if (listing == INVALID_HANDLE_VALUE) return;
   std::vector<std::wstring> stale;
@@ -346,28 +346,14 @@ void undo_keep_aside(const std::wstring& directory, const std::wstring& name,
 
 // --- Writing -------------------------------------------------------------------------
 
-// Puts the finished temporary in the target's place: over the old file with
-// ReplaceFileW, which keeps its attributes and ACL, or for a new file (or
-// one kept aside) with a move that replaces and is written through.
-bool put_in_place(const std::wstring& temporary, const std::wstring& target, bool replace_old) {
-  constexpr DWORD move_flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-  if (!replace_old) return MoveFileExW(temporary.c_str(), target.c_str(), move_flags) != 0;
-  if (ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
-                   REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
-                   nullptr)) {
-    return true;
-  }
-  const DWORD error = GetLastError();
-  // The old file has gone, or moved under another name, and the new one is
-  // still under its temporary name (so ReplaceFileW's documentation says):
-  // the move finishes the save. A file system that cannot replace files
-  // that way can still move them.
-  if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 ||
-      error == ERROR_INVALID_FUNCTION || error == ERROR_NOT_SUPPORTED) {
-    return MoveFileExW(temporary.c_str(), target.c_str(), move_flags) != 0;
-  }
-  SetLastError(error);
-  return false;
+// Puts the finished temporary in the target's place in one step, replacing
+// the old file, and written through. Not with ReplaceFileW, which would
+// carry over the old file's ACL but is no single step everywhere: wine's
+// moves the old file away before it moves the new one in, and a save
+// killed between the two left no vizer5.sav at all.
+bool put_in_place(const std::wstring& temporary, const std::wstring& target) {
+  return MoveFileExW(temporary.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 // Writes a temporary beside the target and puts it in the target's place.
@@ -394,28 +380,27 @@ class ReplacingOutput : public OutputFile {
 
   CommitReport commit() override {
     if (committed_) return {};
-    const HANDLE file = temporary_.file.get();
+    HANDLE file = temporary_.file.get();
     if (!FlushFileBuffers(file)) raise_last_windows_error();
     // No longer hidden: a new file gets plain attributes, a replaced one
-    // those it had.
+    // those it had (and, as every change, the archive attribute).
     const DWORD attributes =
         (target_.existing ? target_.existing->dwFileAttributes & kept_attributes : 0) |
         FILE_ATTRIBUTE_ARCHIVE;
     if (!set_attributes(file, attributes)) raise_last_windows_error();
-    // ReplaceFileW opens the temporary itself.
+    // The move opens the temporary itself.
     temporary_.file.close();
 
     const bool unreadable = unreadable_->contains(name_);
     const KeptFile kept = unreadable ? keep_aside(target_.directory, target_.name) : KeptFile{};
-    const bool replace_old = target_.existing && !unreadable;
-    if (!put_in_place(joined(target_.directory, temporary_.name), target_.path(), replace_old)) {
+    if (!put_in_place(joined(target_.directory, temporary_.name), target_.path())) {
       const DWORD error = GetLastError();
       undo_keep_aside(target_.directory, target_.name, kept);
       raise_failure(failure_for_windows_error(error));
     }
     // Some file systems (wine's among them) keep a dot file hidden by its
-    // name, and the mark goes with it: a new file must not stay hidden.
-    if (!replace_old) SetFileAttributesW(target_.path().c_str(), attributes);
+    // name, and the mark goes with it: the file must not stay hidden.
+    SetFileAttributesW(target_.path().c_str(), attributes);
     temporary_.name.clear();
     committed_ = true;
     unreadable_->erase(name_);

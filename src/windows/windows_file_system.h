@@ -6,10 +6,10 @@
 //
 // A save never leaves a damaged file, nor takes the player's file apart:
 // - the bytes go to a hidden temporary beside the target, locked while it is
-//   written, flushed to disk, and put in the target's place on commit with
-//   ReplaceFileW (which keeps the old file's attributes and ACL), or for a
-//   new file with MoveFileExW (replacing, written through); the next save
-//   removes any temporary that a killed one left;
+//   written, flushed to disk, given the old file's attributes, and put in
+//   the target's place on commit in one step with MoveFileExW (replacing,
+//   written through); the next save removes any temporary that a killed one
+//   left;
 // - a symbolic link stays, and the file it leads to receives the save;
 // - a file with several hard links is written in place, so that every name
 //   sees the save: the new bytes over the old, then the length cut;

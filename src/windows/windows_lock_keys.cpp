@@ -68,6 +68,7 @@ std::unique_ptr<LockKeys> lock_keys_of(const NativeWindow&) {
 
 std::optional<WindowSize> shown_size(const NativeWindow& window) {
   RECT area{};
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): the window comes as a number
   if (window.window == 0 || !GetClientRect(reinterpret_cast<HWND>(window.window), &area)) {
     return std::nullopt;
   }

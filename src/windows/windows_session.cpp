@@ -24,7 +24,7 @@ bool console_changed = false;
 constexpr std::size_t largest_write = 16 * 1024;
 
 void restore_console() {
-  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   SetConsoleMode(out, mode_before);
   SetConsoleOutputCP(code_page_before);
 }
@@ -39,7 +39,8 @@ bool started_from_the_desktop() {
   // Explorer or a shortcut starts a console program in a console of its own;
   // a terminal shares its console with the programs started from it.
   std::array<DWORD, 2> processes{};
-  const DWORD sharing = GetConsoleProcessList(processes.data(), static_cast<DWORD>(processes.size()));
+  const DWORD sharing =
+      GetConsoleProcessList(processes.data(), static_cast<DWORD>(processes.size()));
   if (sharing > 1) return false;
   // A console window of the game's alone would stand empty beside its own.
   if (sharing == 1) FreeConsole();
@@ -51,7 +52,7 @@ bool started_from_the_desktop() {
 // bytes go to the console as they are; the C library would read them in
 // its own code page.
 void show_on_terminal(std::string_view text) {
-  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD mode = 0;
   if (out == nullptr || out == INVALID_HANDLE_VALUE || !GetConsoleMode(out, &mode)) return;
   if (!console_changed) {
