@@ -72,8 +72,9 @@ std::wstring long_form(const std::wstring& full) {
 
 // A path as the player writes it.
 std::string shown_form(const std::wstring& path) {
-  if (path.starts_with(long_unc_start))
+  if (path.starts_with(long_unc_start)) {
     return "\\\\" + narrowed(path.substr(long_unc_start.size()));
+  }
   if (path.starts_with(long_path_start)) return narrowed(path.substr(long_path_start.size()));
   return narrowed(path);
 }
