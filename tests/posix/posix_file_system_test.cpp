@@ -13,108 +13,22 @@
 #include <vector>
 
 #include "host/failure.h"
-#include "support/temp_dir.h"
+#include "support/native_files.h"
 
 namespace vizer {
 namespace {
 
-using testing::TempDir;
+using testing::failure_of;
+using testing::read_all;
 
-template <class Operation>
-int failure_of(Operation&& operation) {
-  try {
-    operation();
-  } catch (const Failure& f) {
-    return f.number;
-  }
-  return 0;
-}
-
-std::string read_all(InputFile& file) {
-  std::string bytes;
-  for (int b = file.read_byte(); b != -1; b = file.read_byte())
-    bytes.push_back(static_cast<char>(b));
-  return bytes;
-}
-
-class PosixFiles : public ::testing::Test {
+class PosixFiles : public testing::NativeFiles {
  protected:
-  std::vector<std::string> names() const {
-    std::vector<std::string> found;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
-      found.push_back(e.path().filename().string());
-    }
-    return found;
-  }
-  int open_input_failure(std::string_view name) {
-    return failure_of([&] { files.open_input(name); });
-  }
-  int open_output_failure(std::string_view name) {
-    return failure_of([&] { files.open_output(name); });
-  }
-  CommitReport save(std::string_view bytes, std::string_view name = "vizer5.sav") {
-    auto out = files.open_output(name);
-    out->write(bytes);
-    return out->commit();
-  }
   struct stat status_of(const std::string& name) const {
     struct stat status {};
     EXPECT_EQ(::stat((dir.path() / name).c_str(), &status), 0) << name;
     return status;
   }
-
-  TempDir dir;
-  PosixFileSystem files{dir.path().string()};
 };
-
-TEST_F(PosixFiles, EveryByteRoundTrips) {
-  std::string bytes;
-  for (int b = 0; b < 256; ++b) bytes.push_back(static_cast<char>(b));
-  auto out = files.open_output("all");
-  out->write(bytes);
-  out->write(bytes);
-  out->commit();
-  auto in = files.open_input("all");
-  EXPECT_EQ(read_all(*in), bytes + bytes);
-  EXPECT_EQ(in->read_byte(), -1);
-}
-
-TEST_F(PosixFiles, ReadsAcrossBufferBoundaries) {
-  std::string bytes(200'000, 'a');
-  for (std::size_t i = 0; i < bytes.size(); i += 997) bytes[i] = static_cast<char>(i % 251);
-  dir.write("big", bytes);
-  auto in = files.open_input("big");
-  EXPECT_EQ(read_all(*in), bytes);
-}
-
-TEST_F(PosixFiles, BadNamesAreRefused) {
-  const std::vector<std::string> bad = {"",
-                                        ".",
-                                        "..",
-                                        "../x",
-                                        "a/b",
-                                        "/etc/passwd",
-                                        "x/",
-                                        std::string("a\0b", 3),
-                                        std::string(300, 'n')};
-  for (const auto& name : bad) {
-    EXPECT_EQ(open_input_failure(name), failure::bad_file_name) << name;
-    EXPECT_EQ(open_output_failure(name), failure::bad_file_name) << name;
-  }
-  EXPECT_EQ(names(), std::vector<std::string>{});
-}
-
-TEST_F(PosixFiles, MissingFileAndMissingDirectory) {
-  EXPECT_EQ(open_input_failure("vizer5.sav"), failure::file_not_found);
-
-  PosixFileSystem nowhere((dir.path() / "gone").string());
-  EXPECT_EQ(failure_of([&] { nowhere.open_input("vizer5.sav"); }), failure::path_not_found);
-  EXPECT_EQ(failure_of([&] { nowhere.open_output("vizer5.sav"); }), failure::path_not_found);
-
-  dir.write("plain", "");
-  PosixFileSystem in_a_file((dir.path() / "plain").string());
-  EXPECT_EQ(failure_of([&] { in_a_file.open_input("vizer5.sav"); }), failure::path_not_found);
-}
 
 TEST_F(PosixFiles, ADirectoryOrFifoUnderTheNameIsRefused) {
   std::filesystem::create_directory(dir.path() / "vizer5.sav");
@@ -151,22 +65,6 @@ TEST_F(PosixFiles, CommitReplacesTheOldFileAndLeavesNothingElse) {
   out.reset();
   EXPECT_EQ(dir.read("vizer5.sav"), "new");
   EXPECT_EQ(names(), std::vector<std::string>{"vizer5.sav"});
-}
-
-TEST_F(PosixFiles, AnUncommittedFileLeavesTheOldOneAndNoTrace) {
-  dir.write("vizer5.sav", "old");
-  files.open_output("vizer5.sav")->write("new");
-  files.open_output("other");
-  EXPECT_EQ(dir.read("vizer5.sav"), "old");
-  EXPECT_EQ(names(), std::vector<std::string>{"vizer5.sav"});
-}
-
-TEST_F(PosixFiles, TheLongestNameCanBeWritten) {
-  const std::string name(255, 'n');
-  auto out = files.open_output(name);
-  out->write("x");
-  out->commit();
-  EXPECT_EQ(dir.read(name), "x");
 }
 
 // A symbolic link stays what it is, and the file it leads to, wherever that
@@ -349,19 +247,6 @@ TEST_F(PosixFiles, AFileThatCouldNotBeReadIsKeptAside) {
     EXPECT_EQ(again->commit().kept_unreadable_as, "");
     EXPECT_EQ(names().size(), c.taken.size() + 2 + (c.linked ? 1 : 0));
   }
-}
-
-// A missing file, and a file that was read whatever it held, are replaced as
-// usual: only a failed read keeps a file aside.
-TEST_F(PosixFiles, OnlyAFailedReadKeepsAFileAside) {
-  EXPECT_EQ(open_input_failure("vizer5.sav"), failure::file_not_found);
-  EXPECT_EQ(save("first").kept_unreadable_as, "");
-
-  dir.write("vizer5.sav", "\x1a damaged \xff\r\n");
-  read_all(*files.open_input("vizer5.sav"));
-  EXPECT_EQ(save("second").kept_unreadable_as, "");
-  EXPECT_EQ(dir.read("vizer5.sav"), "second");
-  EXPECT_EQ(names(), std::vector<std::string>{"vizer5.sav"});
 }
 
 }  // namespace

@@ -15,10 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/lib/window.sh"
 # shellcheck source-path=SCRIPTDIR source=lib/wine.sh
 source "$here/lib/wine.sh"
-windows_programs "$@"
-window_test_setup "$native_replay" "$vizer_exe" 1920x1080
-start_window_manager || fail "the window tests of the Windows build need openbox"
-own_wine_session
+windows_window_test_setup "$@"
 settings=$(windows_folder AppData/Roaming)/vizer/vizer.conf
 control_c_exit=$((0xC000013A & 0xFF))
 

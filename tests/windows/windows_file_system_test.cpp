@@ -10,29 +10,13 @@
 #include <vector>
 
 #include "host/failure.h"
-#include "support/temp_dir.h"
+#include "support/native_files.h"
 
 namespace vizer {
 namespace {
 
-using testing::TempDir;
-
-template <class Operation>
-int failure_of(Operation&& operation) {
-  try {
-    operation();
-  } catch (const Failure& f) {
-    return f.number;
-  }
-  return 0;
-}
-
-std::string read_all(InputFile& file) {
-  std::string bytes;
-  for (int b = file.read_byte(); b != -1; b = file.read_byte())
-    bytes.push_back(static_cast<char>(b));
-  return bytes;
-}
+using testing::failure_of;
+using testing::read_all;
 
 // A handle of the test's own on a file, closed when it goes.
 class Held {
@@ -52,7 +36,7 @@ class Held {
   HANDLE handle_;
 };
 
-class WindowsFiles : public ::testing::Test {
+class WindowsFiles : public testing::NativeFiles {
  protected:
   // As Windows spells them, in UTF-16, sorted.
   std::vector<std::wstring> wide_names() const {
@@ -62,22 +46,6 @@ class WindowsFiles : public ::testing::Test {
     }
     std::sort(found.begin(), found.end());
     return found;
-  }
-  std::vector<std::string> names() const {
-    std::vector<std::string> found;
-    for (const std::wstring& name : wide_names()) found.emplace_back(name.begin(), name.end());
-    return found;
-  }
-  int open_input_failure(std::string_view name) {
-    return failure_of([&] { files.open_input(name); });
-  }
-  int open_output_failure(std::string_view name) {
-    return failure_of([&] { files.open_output(name); });
-  }
-  CommitReport save(std::string_view bytes, std::string_view name = "vizer5.sav") {
-    auto out = files.open_output(name);
-    out->write(bytes);
-    return out->commit();
   }
   DWORD attributes_of(const std::string& name) const {
     return GetFileAttributesW((dir.path() / name).c_str());
@@ -92,48 +60,22 @@ class WindowsFiles : public ::testing::Test {
     CloseHandle(handle);
     return status;
   }
-
-  TempDir dir;
-  WindowsFileSystem files{dir.path().string()};
 };
 
-TEST_F(WindowsFiles, EveryByteRoundTrips) {
-  std::string bytes;
-  for (int b = 0; b < 256; ++b) bytes.push_back(static_cast<char>(b));
-  auto out = files.open_output("all");
-  out->write(bytes);
-  out->write(bytes);
-  out->commit();
-  auto in = files.open_input("all");
-  EXPECT_EQ(read_all(*in), bytes + bytes);
-  EXPECT_EQ(in->read_byte(), -1);
-}
-
-TEST_F(WindowsFiles, ReadsAcrossBufferBoundaries) {
-  std::string bytes(200'000, 'a');
-  for (std::size_t i = 0; i < bytes.size(); i += 997) bytes[i] = static_cast<char>(i % 251);
-  dir.write("big", bytes);
-  auto in = files.open_input("big");
-  EXPECT_EQ(read_all(*in), bytes);
-}
-
-// Besides what no system takes, the names that Windows keeps for itself, or
-// would quietly change into another name.
 TEST_F(WindowsFiles, BadNamesAreRefused) {
-  const std::vector<std::string> bad = {
-      "", ".", "..", "../x", "a/b", "x/", std::string("a\0b", 3), std::string(300, 'n'),
-      // Paths, streams and wildcards.
-      "a\\b", "..\\x", "C:x", "vizer5.sav:hidden", "a<b", "a>b", "a\"b", "a|b", "a?b", "a*b",
-      "a\tb",
-      "a\x1f"
-      "b",
-      // Dots and blanks that Windows drops.
-      "vizer5.sav.", "vizer5.sav ", "x..", "x. ",
-      // Devices, with or without an extension, in any case.
-      "CON", "con", "Prn", "AUX", "NUL", "nul.txt", "NUL.tar.gz", "COM1", "com9.sav", "LPT1",
-      "lpt0", "COM\xc2\xb9", "LPT\xc2\xb3.x", "CONIN$", "conout$", "aux .txt", "NUL  ",
-      // No UTF-8.
-      "\xff\xfe", "caf\xe9", "\xed\xa0\x80"};
+  const std::vector<std::string> bad = {// Paths, streams and wildcards.
+                                        "a\\b", "..\\x", "C:x", "vizer5.sav:hidden", "a<b", "a>b",
+                                        "a\"b", "a|b", "a?b", "a*b", "a\tb",
+                                        "a\x1f"
+                                        "b",
+                                        // Dots and blanks that Windows drops.
+                                        "vizer5.sav.", "vizer5.sav ", "x..", "x. ",
+                                        // Devices, with or without an extension, in any case.
+                                        "CON", "con", "Prn", "AUX", "NUL", "nul.txt", "NUL.tar.gz",
+                                        "COM1", "com9.sav", "LPT1", "lpt0", "COM\xc2\xb9",
+                                        "LPT\xc2\xb3.x", "CONIN$", "conout$", "aux .txt", "NUL  ",
+                                        // No UTF-8.
+                                        "\xff\xfe", "caf\xe9", "\xed\xa0\x80"};
   for (const auto& name : bad) {
     EXPECT_EQ(open_input_failure(name), failure::bad_file_name) << name;
     EXPECT_EQ(open_output_failure(name), failure::bad_file_name) << name;
@@ -158,18 +100,6 @@ TEST_F(WindowsFiles, NamesCloseToReservedOnesAndUnicodeNamesAreFiles) {
   }
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(wide_names(), expected);
-}
-
-TEST_F(WindowsFiles, MissingFileAndMissingDirectory) {
-  EXPECT_EQ(open_input_failure("vizer5.sav"), failure::file_not_found);
-
-  WindowsFileSystem nowhere((dir.path() / "gone").string());
-  EXPECT_EQ(failure_of([&] { nowhere.open_input("vizer5.sav"); }), failure::path_not_found);
-  EXPECT_EQ(failure_of([&] { nowhere.open_output("vizer5.sav"); }), failure::path_not_found);
-
-  dir.write("plain", "");
-  WindowsFileSystem in_a_file((dir.path() / "plain").string());
-  EXPECT_EQ(failure_of([&] { in_a_file.open_input("vizer5.sav"); }), failure::path_not_found);
 }
 
 TEST_F(WindowsFiles, ADirectoryUnderTheNameIsRefused) {
@@ -215,22 +145,6 @@ TEST_F(WindowsFiles, CommitReplacesTheOldFileAndLeavesNothingElse) {
   EXPECT_EQ(dir.read("vizer5.sav"), "new");
   EXPECT_EQ(attributes_of("vizer5.sav") & FILE_ATTRIBUTE_HIDDEN, 0u);
   EXPECT_EQ(names(), std::vector<std::string>{"vizer5.sav"});
-}
-
-TEST_F(WindowsFiles, AnUncommittedFileLeavesTheOldOneAndNoTrace) {
-  dir.write("vizer5.sav", "old");
-  files.open_output("vizer5.sav")->write("new");
-  files.open_output("other");
-  EXPECT_EQ(dir.read("vizer5.sav"), "old");
-  EXPECT_EQ(names(), std::vector<std::string>{"vizer5.sav"});
-}
-
-TEST_F(WindowsFiles, TheLongestNameCanBeWritten) {
-  const std::string name(255, 'n');
-  auto out = files.open_output(name);
-  out->write("x");
-  out->commit();
-  EXPECT_EQ(dir.read(name), "x");
 }
 
 // The old file's attributes stay with the name: a save replaces the bytes,
@@ -375,19 +289,6 @@ TEST_F(WindowsFiles, AFileThatCouldNotBeReadIsKeptAside) {
     EXPECT_EQ(again->commit().kept_unreadable_as, "");
     EXPECT_EQ(names().size(), c.taken.size() + 2 + (c.linked ? 1 : 0));
   }
-}
-
-// A missing file, and a file that was read whatever it held, are replaced as
-// usual: only a failed read keeps a file aside.
-TEST_F(WindowsFiles, OnlyAFailedReadKeepsAFileAside) {
-  EXPECT_EQ(open_input_failure("vizer5.sav"), failure::file_not_found);
-  EXPECT_EQ(save("first").kept_unreadable_as, "");
-
-  dir.write("vizer5.sav", "\x1a damaged \xff\r\n");
-  read_all(*files.open_input("vizer5.sav"));
-  EXPECT_EQ(save("second").kept_unreadable_as, "");
-  EXPECT_EQ(dir.read("vizer5.sav"), "second");
-  EXPECT_EQ(names(), std::vector<std::string>{"vizer5.sav"});
 }
 
 }  // namespace

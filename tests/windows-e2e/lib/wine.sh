@@ -38,6 +38,15 @@ own_wine_session() {
   game_launcher=("$top/tools/wine_run" "$wine_prefix")
 }
 
+# The setup of a window test: the programs, an X server of the test's own
+# under openbox (as a desktop would have), and a wine session on it.
+windows_window_test_setup() {  # REPLAY-EXE VIZER-EXE NATIVE-BUILD
+  windows_programs "$@"
+  window_test_setup "$native_replay" "$vizer_exe" 1920x1080
+  start_window_manager || fail "the window tests of the Windows build need openbox"
+  own_wine_session
+}
+
 # The player's folders in the test's wine configuration, as paths here.
 windows_folder() {  # AppData/Roaming | Pictures ...
   echo "$wine_prefix/drive_c/users/$(id -un)/$1"
