@@ -46,8 +46,9 @@ test('the canvas is the frame at 1x, scaled by a whole factor, and the title is 
 });
 
 test('keys the game uses are kept from the browser, F5 included; Ctrl and Meta shortcuts are not', async () => {
+  // Tab is the page's, for moving the focus (access.test.mjs).
   const script = 'x c <F1> <F2> <F3> <F4> <F5> <F6> <F7> <F8> <F9> <F10> <Shift-F5> <Ctrl-F5> <Alt-F3> ' +
-    '<Backspace> <Tab> <Right> <Space> <Down> / <Left> <Up> <Shot keys> <Esc> n';
+    '<Backspace> <Right> <Space> <Down> / <Left> <Up> <Shot keys> <Esc> n';
   const [expected] = replayRuns([script]);
   const game = await GamePage.open(browser);
   await game.page.evaluate(() => {
@@ -62,7 +63,7 @@ test('keys the game uses are kept from the browser, F5 included; Ctrl and Meta s
   assert.ok(seen, 'F5 did not reload the page');
   const gameKeys = seen.filter(([key]) => !['c', 'x', 'n', 'Shift', 'Control', 'Alt'].includes(key));
   assert.deepEqual(gameKeys.map(([key]) => key), ['F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10',
-    'F5', 'F5', 'F3', 'Backspace', 'Tab', 'ArrowRight', ' ', 'ArrowDown', '/', 'ArrowLeft', 'ArrowUp', 'Escape']);
+    'F5', 'F5', 'F3', 'Backspace', 'ArrowRight', ' ', 'ArrowDown', '/', 'ArrowLeft', 'ArrowUp', 'Escape']);
   for (const [key, prevented] of gameKeys) assert.equal(prevented, true, `${key} is kept from the browser`);
   await game.close();
 
