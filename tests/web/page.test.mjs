@@ -2,8 +2,6 @@
 // an idle game costing no CPU, the touch row with the soft keyboard, and the
 // same game from a plain local web server.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { once } from 'node:events';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -11,6 +9,7 @@ import { after, before, test } from 'node:test';
 import { frameDifference, GamePage, launchBrowser, webDir } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
 import { parseScript } from './lib/script.mjs';
+import { serve } from './lib/server.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -158,15 +157,9 @@ test('the game, WebAssembly included, stays under its budget of 80 KB gzipped', 
 });
 
 test('the page also runs from a plain local web server', async () => {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', webDir],
-    { stdio: ['ignore', 'pipe', 'ignore'] });
+  const server = await serve(webDir);
   try {
-    let output = '';
-    while (!/port (\d+)/.test(output)) {
-      const [chunk] = await once(server.stdout, 'data');
-      output += chunk;
-    }
-    const port = /port (\d+)/.exec(output)[1];
+    const { port } = server;
     const script = '<Shot title> x <Shot board> q <Esc> y';
     const [expected] = replayRuns([script]);
     const game = await GamePage.open(browser, { url: `http://127.0.0.1:${port}/index.html` });
@@ -177,6 +170,6 @@ test('the page also runs from a plain local web server', async () => {
     assert.deepEqual(game.errors, []);
     await game.close();
   } finally {
-    server.kill();
+    await server.stop();
   }
 });

@@ -25,6 +25,12 @@ export function launchBrowser() {
   return chromium.launch({ executablePath: chromiumPath(), args: ['--no-sandbox'] });
 }
 
+// A browser context on a profile of its own in `dir`, as a player's browser
+// has: Chromium installs no app from a private window.
+export function launchProfile(dir) {
+  return chromium.launchPersistentContext(dir, { executablePath: chromiumPath(), args: ['--no-sandbox'] });
+}
+
 export class GamePage {
   // A new page on `url`, in its own context (its own storage) unless one is given.
   static async open(browser, { url = fileUrl, context = null, contextOptions = {}, beforeLoad = null } = {}) {
