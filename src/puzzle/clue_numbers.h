@@ -15,15 +15,14 @@ namespace vizer {
 
 using ClueNumbers = std::array<std::int16_t, clues_per_direction + 1>;
 
-// The number each square carries, by square index (0 for none, and element 0
-// unused): the squares are numbered in square-index order, each square that
-// begins an Across or a Down word (or both) taking the next number.
-inline constexpr std::array<std::int16_t, square_cells.size()> number_in_square = [] {
-  std::array<std::int16_t, square_cells.size()> numbers{};
+// The number each square carries, by square index (0 for none): the
+// numbered squares in square-index order, from 1.
+inline constexpr BySquare<std::int16_t> number_in_square = [] {
+  BySquare<std::int16_t> numbers{};
   std::int16_t number = 0;
   for (std::size_t square = 1; square < square_cells.size(); ++square) {
     const auto [row, column] = square_cells[square];
-    if (begins_across_word(row, column) || begins_down_word(row, column)) numbers[square] = ++number;
+    if (is_numbered(row, column)) numbers[square] = ++number;
   }
   return numbers;
 }();
