@@ -12,18 +12,12 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
-import { frameDifference, GamePage, launchBrowser, launchProfile, webDir } from './lib/browser.mjs';
+import { frameDifference, GamePage, launchBrowser, launchProfile, offlineFiles, webDir } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
 import { parseScript } from './lib/script.mjs';
 import { serve } from './lib/server.mjs';
 
 const top = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-
-// The files the built worker keeps, by name, with their digests.
-function offlineFiles(dir) {
-  const worker = readFileSync(join(dir, 'service-worker.js'), 'utf8');
-  return JSON.parse(/^const files = (\{.*\});$/m.exec(worker)[1]);
-}
 
 function cacheNameOf(dir) {
   return /^const cacheName = '([^']+)';$/m.exec(readFileSync(join(dir, 'service-worker.js'), 'utf8'))[1];
