@@ -64,7 +64,8 @@ void print_texts(Screen& screen, std::span<const TitleText> texts) {
 void say_title_texts(Screen& screen) {
   std::array<std::string_view, issue_texts.size() + notice_texts.size()> said{}, shown{};
   std::size_t said_count = 0, shown_count = 0;
-  for (const auto texts : {std::span<const TitleText>(issue_texts), std::span<const TitleText>(notice_texts)}) {
+  for (const auto texts :
+       {std::span<const TitleText>(issue_texts), std::span<const TitleText>(notice_texts)}) {
     for (const TitleText& t : texts) {
       shown[shown_count++] = t.text;
       if (t.said) said[said_count++] = t.text;

@@ -65,7 +65,8 @@ class Words {
   void sentence(std::string_view words) {
     if (words.empty()) return;
     if (size_ > 0) {
-      const bool stopped = std::string_view(".?!").find(chars_[size_ - 1]) != std::string_view::npos;
+      const bool stopped =
+          std::string_view(".?!").find(chars_[size_ - 1]) != std::string_view::npos;
       add(stopped ? std::string_view(" ") : phrase::sentence);
     }
     add(words);

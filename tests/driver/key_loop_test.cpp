@@ -62,8 +62,8 @@ TEST(KeyLoop, KeysOutsideTheTableChangeNothing) {
   });
   for (const std::string& key :
        {std::string("1"), std::string("\r"), std::string("\t"), std::string("\b"), std::string("!"),
-        std::string("{"), std::string(1, '\xff'), keystroke::function_key(2), keystroke::extended(71),
-        keystroke::extended(83), keystroke::extended(68)}) {
+        std::string("{"), std::string(1, '\xff'), keystroke::function_key(2),
+        keystroke::extended(71), keystroke::extended(83), keystroke::extended(68)}) {
     t.host.press(key);
   }
   t.play();

@@ -20,7 +20,8 @@
 namespace vizer {
 namespace {
 
-const std::filesystem::path scenario_dir = std::filesystem::path(VIZER_SOURCE_DIR) / "tests" / "scenarios";
+const std::filesystem::path scenario_dir =
+    std::filesystem::path(VIZER_SOURCE_DIR) / "tests" / "scenarios";
 
 std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -51,6 +51,9 @@ TEST_P(LastSaid, IsShortAndInTheGamesWords) {
   EXPECT_EQ(said.back().text, GetParam().text);
 }
 
+constexpr Announced cursor = Announced::cursor, square = Announced::square, clue = Announced::clue,
+                    screen = Announced::screen;
+
 // Square 1 is row 1, column 3, number 1; Right is square 2, the next of its
 // word; Left comes round the row to square 8, number 8; four Rights cross
 // the black square of column 7 to square 5; Up comes round the column to
@@ -58,39 +61,32 @@ TEST_P(LastSaid, IsShortAndInTheGamesWords) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, LastSaid,
     ::testing::Values(
-        SaidCase{"NextSquareOfTheWordSaysItsContent", {right}, Announced::cursor, "blank"},
-        SaidCase{"NextSquareDownSaysItsContent", {down}, Announced::cursor, "blank"},
-        SaidCase{"ALetterOnTheNextSquare", {"e", right, left}, Announced::cursor, "E"},
-        SaidCase{"RoundTheRowSaysTheSquare", {left}, Announced::cursor,
-                 "Row 1, column 11, square 8, blank"},
-        SaidCase{"RoundTheColumnSaysTheSquare", {"e", up}, Announced::cursor,
-                 "Row 13, column 3, square 49, blank"},
-        SaidCase{"OverABlackSquareSaysTheSquare", {right, right, right, right}, Announced::cursor,
-                 "Row 1, column 8, square 5, blank"},
-        SaidCase{"AnUnnumberedSquare", {right, right, up}, Announced::cursor,
-                 "Row 13, column 5, blank"},
-        SaidCase{"ALetterSaysWhatTheSquareNowHolds", {"e"}, Announced::square, "E"},
-        SaidCase{"ALetterOverALetter", {"e", "x"}, Announced::square, "X"},
-        SaidCase{"SpaceSaysBlank", {"e", " "}, Announced::square, "blank"},
-        SaidCase{"PlusSaysTheNextClue", {"+"}, Announced::clue, "5 Across: Cook in hot water"},
-        SaidCase{"MinusComesRoundTheList", {"-"}, Announced::clue, "50 Across: Tune with words"},
-        SaidCase{"ABracketSaysTheDirectionFirst", {"]"}, Announced::clue,
-                 "Down active. 1 Down: Ran off suddenly"},
-        SaidCase{"BackToAcrossWhereItWas", {"+", "]", "+", "["}, Announced::clue,
-                 "Across active. 5 Across: Cook in hot water"},
-        SaidCase{"TheSolutionSaysHowToLeaveIt", {"\\"}, Announced::screen,
-                 "The solution is shown. Press any key"},
-        SaidCase{"LeavingTheSolutionSaysTheSquare", {"/", "q"}, Announced::screen,
-                 "Row 1, column 3, square 1, blank"},
-        SaidCase{"EscAsksTheSaveQuestion", {keystroke::esc}, Announced::screen,
-                 "Want To Save? Y/N"}),
+        SaidCase{"NextSquareOfTheWord", {right}, cursor, "blank"},
+        SaidCase{"NextSquareDown", {down}, cursor, "blank"},
+        SaidCase{"ALetterOnTheNextSquare", {"e", right, left}, cursor, "E"},
+        SaidCase{"RoundTheRow", {left}, cursor, "Row 1, column 11, square 8, blank"},
+        SaidCase{"RoundTheColumn", {"e", up}, cursor, "Row 13, column 3, square 49, blank"},
+        SaidCase{
+            "OverABlack", {right, right, right, right}, cursor, "Row 1, column 8, square 5, blank"},
+        SaidCase{"AnUnnumberedSquare", {right, right, up}, cursor, "Row 13, column 5, blank"},
+        SaidCase{"ALetter", {"e"}, square, "E"},
+        SaidCase{"ALetterOverALetter", {"e", "x"}, square, "X"},
+        SaidCase{"Space", {"e", " "}, square, "blank"},
+        SaidCase{"Plus", {"+"}, clue, "5 Across: Cook in hot water"},
+        SaidCase{"MinusComesRoundTheList", {"-"}, clue, "50 Across: Tune with words"},
+        SaidCase{"ABracket", {"]"}, clue, "Down active. 1 Down: Ran off suddenly"},
+        SaidCase{
+            "Across", {"+", "]", "+", "["}, clue, "Across active. 5 Across: Cook in hot water"},
+        SaidCase{"TheSolution", {"\\"}, screen, "The solution is shown. Press any key"},
+        SaidCase{"LeavingTheSolution", {"/", "q"}, screen, "Row 1, column 3, square 1, blank"},
+        SaidCase{"Esc", {keystroke::esc}, screen, "Want To Save? Y/N"}),
     [](const auto& test_case) { return std::string(test_case.param.name); });
 
 // The page marks letters as unsaved from the kind of announcement alone, so
 // only a letter or Space may say a square changed.
 TEST(Speech, OnlyLettersAndSpaceChangeASquare) {
-  const auto said = said_in_play({"a", right, "+", "b", "]", " ", down, keystroke::function_key(1),
-                                  "\\", "x", "-", left});
+  const auto said = said_in_play(
+      {"a", right, "+", "b", "]", " ", down, keystroke::function_key(1), "\\", "x", "-", left});
   std::vector<std::string> squares;
   for (const auto& s : said) {
     if (s.what == Announced::square) squares.push_back(s.text);
