@@ -17,7 +17,7 @@ using ClueNumbers = std::array<std::int16_t, clues_per_direction + 1>;
 
 // The number each square carries, by square index (0 for none): the
 // numbered squares in square-index order, from 1.
-inline constexpr BySquare<std::int16_t> number_in_square = [] {
+constexpr BySquare<std::int16_t> numbers_of_squares() {
   BySquare<std::int16_t> numbers{};
   std::int16_t number = 0;
   for (std::size_t square = 1; square < square_cells.size(); ++square) {
@@ -25,7 +25,9 @@ inline constexpr BySquare<std::int16_t> number_in_square = [] {
     if (is_numbered(row, column)) numbers[square] = ++number;
   }
   return numbers;
-}();
+}
+
+inline constexpr BySquare<std::int16_t> number_in_square = numbers_of_squares();
 
 // Lists the numbers of the words that `begins_word` picks out, smallest
 // first. A grid with more such words than the list holds fails to compile.
