@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 
 #include "puzzle/clue_numbers.h"
 #include "puzzle/clue_texts.h"

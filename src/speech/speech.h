@@ -3,7 +3,7 @@
 // play state at the points where the game draws (Screen::announce). The
 // texts are short, and say only what changed:
 //
-// - a cursor move says the square: "Row 3, column 5, square 12, E" (the
+// - a cursor move says the square: "Row 3, column 1, square 12, E" (the
 //   number where the square carries one, "blank" for an empty square); a
 //   move to the next square of the same word (no black square and no edge
 //   crossed) says only what the square holds, "E" or "blank";
@@ -19,7 +19,6 @@
 // answer, on other screens all they print.
 
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "game/game.h"
