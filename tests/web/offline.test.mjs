@@ -1,8 +1,8 @@
 // The page as an app. Served over http(s) it registers a service worker
 // that keeps its files and links a manifest, so Chromium can install it and
-// it plays with the server gone; a new build served is taken on the next
-// load, and a server caught half-way through an update never gets a page.js
-// of one build run with a vizer.js of another. Opened from disk it does none
+// it plays with the server gone; a new build served is taken whole on the
+// next visit, and a server caught half-way through an update never gets a
+// page.js of one build run with a vizer.js of another. Opened from disk it does none
 // of this, without an error. The worker and the manifest stay small.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
