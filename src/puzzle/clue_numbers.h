@@ -24,7 +24,7 @@ constexpr ClueNumbers clue_numbers_of(bool (*begins_word)(int row, int column)) 
   std::int16_t number = 0;
   for (std::size_t square = 1; square < square_cells.size(); ++square) {
     const auto [row, column] = square_cells[square];
-    if (!begins_across_word(row, column) && !begins_down_word(row, column)) continue;
+    if (!is_numbered(row, column)) continue;
     ++number;
     if (begins_word(row, column)) numbers.at(++position) = number;
   }

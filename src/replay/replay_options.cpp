@@ -5,15 +5,16 @@
 namespace vizer {
 namespace {
 
-constexpr std::array<KnownOption, 7> replay_known_options = {{
+constexpr auto replay_known_options = std::to_array<KnownOption>({
     {"dir", true},
     {"out", true},
     {"numlock", true},
     {"state", true},
     {"", true, 'e'},
     {"dump-puzzle", false},
+    {"list-tokens", false},
     {"help", false},
-}};
+});
 
 }  // namespace
 
@@ -25,6 +26,8 @@ const std::string_view replay_option_list =
     "  --state FILE       at the end, write the play state to FILE\n"
     "  -e SCRIPT          the script itself, instead of a SCRIPT-FILE\n"
     "  --dump-puzzle      print the built-in puzzle's solution and clues, and exit\n"
+    "  --list-tokens      print the script's named tokens, each with its keystroke and\n"
+    "                     the key that types it, and exit\n"
     "  --help             print this help, and exit\n"
     "An option's value may also follow an = (--dir=DIR); -- ends the options.\n";
 
@@ -54,11 +57,14 @@ std::variant<ReplayOptions, UsageError> parse_replay_options(
       options.num_lock = value == "on";
     } else if (name == "dump-puzzle") {
       options.dump_puzzle = true;
+    } else if (name == "list-tokens") {
+      options.list_tokens = true;
     } else if (name == "help") {
       options.help = true;
     }
   }
-  if (!options.help && !options.dump_puzzle && !options.script_text && !options.script_file) {
+  const bool lists = options.help || options.dump_puzzle || options.list_tokens;
+  if (!lists && !options.script_text && !options.script_file) {
     return UsageError{"no script"};
   }
   return options;

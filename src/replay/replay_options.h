@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "posix/command_line.h"
+#include "desktop/command_line.h"
 
 namespace vizer {
 
@@ -26,6 +26,7 @@ struct ReplayOptions {
   std::optional<std::string> script_file;
   std::optional<std::string> script_text;
   bool dump_puzzle = false;
+  bool list_tokens = false;
   bool help = false;
 
   bool operator==(const ReplayOptions&) const = default;

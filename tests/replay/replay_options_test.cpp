@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                     o.help = true;
                   })},
         ParseCase{{"--help"}, with([](ReplayOptions& o) { o.help = true; })},
-        ParseCase{{"--dump"}, with([](ReplayOptions& o) { o.dump_puzzle = true; })}));
+        ParseCase{{"--dump"}, with([](ReplayOptions& o) { o.dump_puzzle = true; })},
+        ParseCase{{"--list-tokens"}, with([](ReplayOptions& o) { o.list_tokens = true; })}));
 
 struct ErrorCase {
   Args args;
