@@ -35,7 +35,7 @@ const keyTimes = await game.page.evaluate(() => vizer.timing.keyToCanvas);
 await game.close();
 await browser.close();
 
-const targets = { 'web: vizer.js (wasm inside), gzipped': '< 80 KB' };
+const targets = { 'web: vizer.js (wasm inside), gzipped': '< 80 KB', 'web: whole page (every file, worker included), gzipped': '< 90 KB' };
 const rows = [
   ['web: key event to canvas updated, median', `${median(keyTimes).toFixed(2)} ms`, '< 2 ms'],
   ['web: key event to canvas updated, 95th percentile', `${percentile(keyTimes, 95).toFixed(2)} ms`, ''],

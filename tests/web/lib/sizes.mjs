@@ -1,11 +1,13 @@
-// What a player downloads, gzipped as a web server sends it (gzip -6): the
-// figures of bench/web and the README, which the tests hold to the build.
+// What a player downloads, each file gzipped at level 6 (zlib) as a web
+// server sends it: the figures of bench/web and the README, which the tests
+// hold to the build.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
+import { offlineFiles } from './browser.mjs';
 
-// The files of the page, all that build-web/ serves.
-export const pageFiles = ['index.html', 'page.js', 'vizer.js', 'vizer.png'];
+// The files of the page: those its service worker keeps, and the worker.
+export const pageFiles = (webDir) => [...Object.keys(offlineFiles(webDir)), 'service-worker.js'];
 
 export const gzippedSize = (webDir, name) => gzipSync(readFileSync(join(webDir, name)), { level: 6 }).length;
 
@@ -13,7 +15,8 @@ export const gzippedSize = (webDir, name) => gzipSync(readFileSync(join(webDir, 
 export function sizeRows(webDir) {
   return [
     ['web: vizer.js (wasm inside), gzipped', gzippedSize(webDir, 'vizer.js')],
-    ['web: whole page (html, js, wasm, icon), gzipped', pageFiles.reduce((sum, name) => sum + gzippedSize(webDir, name), 0)],
+    ['web: whole page (every file, worker included), gzipped',
+      pageFiles(webDir).reduce((sum, name) => sum + gzippedSize(webDir, name), 0)],
   ];
 }
 
