@@ -10,20 +10,18 @@ import { appendFileSync, copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmS
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
 import { frameDifference, GamePage, launchBrowser, launchProfile, offlineFiles, webDir } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
 import { parseScript } from './lib/script.mjs';
 import { serve } from './lib/server.mjs';
+import { gzippedSize, kilobytes, pageFiles } from './lib/sizes.mjs';
 
 const top = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
 function cacheNameOf(dir) {
   return /^const cacheName = '([^']+)';$/m.exec(readFileSync(join(dir, 'service-worker.js'), 'utf8'))[1];
 }
-
-const gzipped = (path) => gzipSync(readFileSync(path), { level: 9 }).length;
 
 // A build of the page in `dir`, told apart from the others by `mark`, which
 // its page.js and its vizer.js each keep in a global of their own, with its
@@ -81,11 +79,10 @@ before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser.close(); });
 
 test('the manifest and the worker add at most 5 KB gzipped, and the page stays under 90 KB', () => {
-  const added = gzipped(join(webDir, 'manifest.webmanifest')) + gzipped(join(webDir, 'service-worker.js'));
-  assert.ok(added <= 5 * 1024, `manifest and worker: ${(added / 1024).toFixed(1)} KB gzipped`);
-  const names = [...Object.keys(offlineFiles(webDir)), 'service-worker.js'];
-  const whole = names.reduce((sum, name) => sum + gzipped(join(webDir, name)), 0);
-  assert.ok(whole < 90 * 1024, `the page, all its files: ${(whole / 1024).toFixed(1)} KB gzipped`);
+  const added = gzippedSize(webDir, 'manifest.webmanifest') + gzippedSize(webDir, 'service-worker.js');
+  assert.ok(added <= 5 * 1024, `manifest and worker: ${kilobytes(added)} gzipped`);
+  const whole = pageFiles(webDir).reduce((sum, name) => sum + gzippedSize(webDir, name), 0);
+  assert.ok(whole < 90 * 1024, `the page, all its files: ${kilobytes(whole)} gzipped`);
 });
 
 test('opened from disk the page links no manifest, registers no worker and shows no error', async () => {
