@@ -133,6 +133,8 @@ class Screen {
   void present_changes();
   // Passes a line to the host for the player (see Host::warn).
   void warn(std::string_view line);
+  // Passes what a screen reader should say to the host (see Host::announce).
+  void announce(Announced what, std::string_view text, std::string_view summary);
 
   // --- Read access for the front-end, the replay tool and tests ---------------
   Mode mode() const { return mode_; }

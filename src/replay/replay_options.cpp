@@ -10,6 +10,7 @@ constexpr auto replay_known_options = std::to_array<KnownOption>({
     {"out", true},
     {"numlock", true},
     {"state", true},
+    {"announcements", true},
     {"", true, 'e'},
     {"dump-puzzle", false},
     {"list-tokens", false},
@@ -24,6 +25,9 @@ const std::string_view replay_option_list =
     "  --out DIR          where the pictures go (default: .)\n"
     "  --numlock on|off   the keyboard's Num Lock at the start (default: off)\n"
     "  --state FILE       at the end, write the play state to FILE\n"
+    "  --announcements FILE\n"
+    "                     write what a screen reader is told to FILE (- for\n"
+    "                     standard output), one text a line, as the game says it\n"
     "  -e SCRIPT          the script itself, instead of a SCRIPT-FILE\n"
     "  --dump-puzzle      print the built-in puzzle's solution and clues, and exit\n"
     "  --list-tokens      print the script's named tokens, each with its keystroke and\n"
@@ -52,6 +56,8 @@ std::variant<ReplayOptions, UsageError> parse_replay_options(
       options.out = std::move(value);
     } else if (name == "state") {
       options.state_file = std::move(value);
+    } else if (name == "announcements") {
+      options.announcements_file = std::move(value);
     } else if (name == "numlock") {
       if (value != "on" && value != "off") return UsageError{"--numlock takes on or off"};
       options.num_lock = value == "on";

@@ -185,6 +185,10 @@ TEST(QuitSequence, ASaveWithSomethingToTellSaysSoAndSucceeds) {
     EXPECT_EQ(s.text_cell(25, 1).attribute, 0x0e);                      // yellow on black
     EXPECT_EQ(s.cursor_row(), 15);
     EXPECT_EQ(s.cursor_column(), 1);
+    // A screen reader is told the message whole, after the end screen.
+    ASSERT_FALSE(host.said.empty());
+    EXPECT_EQ(host.said.back().what, Announced::outcome);
+    EXPECT_EQ(host.said.back().text, c.message);
   }
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows vizer-replay.exe plays as the native vizer-replay does: the
 # committed scripts (the pictures' tour, then a second game that finds its
-# progress) give the same pictures, text dumps, state file and vizer5.sav,
-# byte for byte, and the same exit statuses; so do the scripts that end
-# otherwise (keys run out, a bad token), and the same words are printed.
+# progress) give the same pictures, text dumps, state file, screen reader's
+# texts and vizer5.sav, byte for byte, and the same exit statuses; so do
+# the scripts that end otherwise (keys run out, a bad token), and the same
+# words are printed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib/window.sh
@@ -44,7 +45,7 @@ $(head -n 40 "$work/differences")"
   fi
 }
 
-both --dir game --out out --state out/tour-state.txt tour.keys
+both --dir game --out out --state out/tour-state.txt --announcements out/said.txt tour.keys
 both --dir game --out out --state out/return-state.txt return.keys
 [ "$(cat "$work/windows/status")" = 0 ] || fail "the second game did not end with status 0"
 cmp -s "$work/windows/game/vizer5.sav" "$work/native/game/vizer5.sav" ||
