@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "support/native_file_system.h"
 #include "puzzle/publisher_texts.h"
+#include "support/native_file_system.h"
 #include "support/test_game.h"
 #include "support/text_cells.h"
 
