@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "host/failure.h"
+#include "posix/descriptor.h"
+#include "posix/failure_for.h"
 #include "posix/write_all.h"
 
 namespace vizer {
@@ -43,35 +45,6 @@ constexpr long lock_pause_ns = 10'000'000;
 constexpr mode_t permission_bits = 0777;
 constexpr mode_t owner_read_write = S_IRUSR | S_IWUSR;
 
-// The failure number for an operating system error on a file of the
-// directory.
-int failure_for(int error) {
-  switch (error) {
-    case ENOENT:
-    case EMFILE:
-    case ENFILE:
-      return failure::file_not_found;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      return failure::path_file_access_error;
-    case EBUSY:
-    case ETXTBSY:
-      return failure::permission_denied;
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ:
-    case ELOOP:
-      return failure::bad_file_name;
-    case ENOSPC:
-    case EDQUOT:
-      return failure::disk_full;
-    default:
-      return failure::device_io_error;
-  }
-}
-
 [[noreturn]] void raise_errno() {
   raise_failure(failure_for(errno));
 }
@@ -81,25 +54,6 @@ int failure_for(int error) {
 bool found_no_file(int error) {
   return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG;
 }
-
-// A descriptor closed when it goes.
-class Descriptor {
- public:
-  Descriptor() = default;
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    std::swap(fd_, other.fd_);
-    return *this;
-  }
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_ = -1;
-};
 
 bool same_file(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;

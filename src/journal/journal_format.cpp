@@ -1,0 +1,233 @@
+#include "journal/journal_format.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "journal/crc32.h"
+
+namespace vizer {
+namespace {
+
+constexpr std::string_view magic = "vizer journal 1\n";
+constexpr std::size_t check_size = 4;
+constexpr std::uint32_t click_tag = 1;
+// The longest payload a record can have: the toggles, the count, and the
+// longest inputs.
+constexpr std::size_t longest_payload =
+    1 + 5 + inputs_per_record * (5 + std::max<std::size_t>(longest_keystroke, 10));
+
+// --- Writing -------------------------------------------------------------------
+
+void put_little_endian(std::string& out, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+void put_varint(std::string& out, std::uint32_t value) {
+  while (value >= 0x80) {
+    out.push_back(static_cast<char>((value & 0x7F) | 0x80));
+    value >>= 7;
+  }
+  out.push_back(static_cast<char>(value));
+}
+
+std::uint32_t zigzag(int value) {
+  const auto bits = static_cast<std::uint32_t>(value);
+  return value < 0 ? ~(bits << 1) : bits << 1;
+}
+
+int unzigzag(std::uint32_t value) {
+  const std::uint32_t bits = (value & 1) != 0 ? ~(value >> 1) : value >> 1;
+  return static_cast<int>(bits);
+}
+
+void put_check(std::string& out, std::string_view checked, std::uint32_t& chain) {
+  chain = crc32(checked, chain);
+  put_little_endian(out, chain, check_size);
+}
+
+void put_input(std::string& payload, const Input& input) {
+  if (input.is_click) {
+    put_varint(payload, click_tag);
+    put_varint(payload, zigzag(input.click.x));
+    put_varint(payload, zigzag(input.click.y));
+    return;
+  }
+  put_varint(payload, static_cast<std::uint32_t>(input.keystroke.size() * 2));
+  payload += input.keystroke;
+}
+
+bool journaled(const Input& input) {
+  return input.is_click || input.keystroke.size() <= longest_keystroke;
+}
+
+// --- Reading -------------------------------------------------------------------
+
+class Bytes {
+ public:
+  explicit Bytes(std::string_view bytes) : bytes_(bytes) {}
+
+  bool at_end() const { return next_ == bytes_.size(); }
+  std::size_t position() const { return next_; }
+  std::string_view since(std::size_t start) const { return bytes_.substr(start, next_ - start); }
+
+  // Each read fails (nothing) at the end of the bytes.
+  std::optional<std::uint8_t> byte() {
+    if (at_end()) return std::nullopt;
+    return static_cast<std::uint8_t>(bytes_[next_++]);
+  }
+  std::optional<std::uint64_t> little_endian(int count) {
+    if (bytes_.size() - next_ < static_cast<std::size_t>(count)) return std::nullopt;
+    std::uint64_t value = 0;
+    for (int i = 0; i < count; ++i) {
+      value |= std::uint64_t{static_cast<std::uint8_t>(bytes_[next_++])} << (8 * i);
+    }
+    return value;
+  }
+  std::optional<std::string_view> take(std::size_t count) {
+    if (bytes_.size() - next_ < count) return std::nullopt;
+    const std::string_view taken = bytes_.substr(next_, count);
+    next_ += count;
+    return taken;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t next_ = 0;
+};
+
+// Why a read stopped: the bytes ran out, or they are no journal's.
+struct Stop {
+  JournalFault fault;
+};
+
+// A varint at its shortest, of at most 32 bits.
+std::uint32_t read_varint(Bytes& in) {
+  std::uint64_t value = 0;
+  for (int shift = 0; shift < 35; shift += 7) {
+    const auto byte = in.byte();
+    if (!byte) throw Stop{JournalFault::truncated};
+    value |= std::uint64_t{*byte & 0x7Fu} << shift;
+    if ((*byte & 0x80) == 0) {
+      // A last byte of 0 after the first is a longer spelling of a shorter number.
+      if ((*byte == 0 && shift > 0) || value > std::numeric_limits<std::uint32_t>::max()) break;
+      return static_cast<std::uint32_t>(value);
+    }
+  }
+  throw Stop{JournalFault::damaged};
+}
+
+template <class T>
+T need(std::optional<T> value) {
+  if (!value) throw Stop{JournalFault::truncated};
+  return *value;
+}
+
+JournalHeader read_header(Bytes& in, std::uint32_t& chain) {
+  const std::string_view start = need(in.take(magic.size()));
+  if (start != magic) throw Stop{JournalFault::foreign};
+  JournalHeader header;
+  header.lock_flags = need(in.byte());
+  header.progress.failure = static_cast<int>(need(in.little_endian(2)));
+  header.progress.size = need(in.little_endian(8));
+  const std::string_view digest = need(in.take(header.progress.digest.size()));
+  std::copy(digest.begin(), digest.end(), header.progress.digest.begin());
+  const std::uint32_t check = crc32(in.since(0));
+  if (need(in.little_endian(check_size)) != check) throw Stop{JournalFault::damaged};
+  chain = check;
+  return header;
+}
+
+WaitResult read_payload(Bytes& in) {
+  WaitResult result;
+  result.lock_toggles = need(in.byte());
+  const std::uint32_t count = read_varint(in);
+  if (count > inputs_per_record) throw Stop{JournalFault::damaged};
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t tag = read_varint(in);
+    if (tag == click_tag) {
+      const int x = unzigzag(read_varint(in));
+      const int y = unzigzag(read_varint(in));
+      result.inputs.emplace_back(Click{x, y});
+    } else if (tag % 2 == 0 && tag / 2 <= longest_keystroke) {
+      result.inputs.emplace_back(std::string(need(in.take(tag / 2))));
+    } else {
+      throw Stop{JournalFault::damaged};
+    }
+  }
+  return result;
+}
+
+WaitResult read_record(Bytes& in, std::uint32_t& chain) {
+  const std::size_t start = in.position();
+  const std::uint32_t length = read_varint(in);
+  if (length > longest_payload) throw Stop{JournalFault::damaged};
+  Bytes payload(need(in.take(length)));
+  const std::uint32_t check = crc32(in.since(start), chain);
+  if (need(in.little_endian(check_size)) != check) throw Stop{JournalFault::damaged};
+  chain = check;
+  // A payload that does not hold exactly one wait is no record: reading it
+  // running short is damage, not a cut, since its length and check were whole.
+  try {
+    WaitResult result = read_payload(payload);
+    if (!payload.at_end()) throw Stop{JournalFault::damaged};
+    return result;
+  } catch (const Stop&) {
+    throw Stop{JournalFault::damaged};
+  }
+}
+
+}  // namespace
+
+std::string encode_header(const JournalHeader& header, std::uint32_t& chain) {
+  std::string out(magic);
+  out.push_back(static_cast<char>(header.lock_flags));
+  put_little_endian(out, static_cast<std::uint16_t>(header.progress.failure), 2);
+  put_little_endian(out, header.progress.size, 8);
+  out.append(header.progress.digest.begin(), header.progress.digest.end());
+  chain = 0;
+  put_check(out, out, chain);
+  return out;
+}
+
+std::string encode_wait(const WaitResult& result, std::uint32_t& chain) {
+  std::vector<const Input*> inputs;
+  for (const Input& input : result.inputs) {
+    if (journaled(input)) inputs.push_back(&input);
+  }
+  std::string out;
+  std::size_t next = 0;
+  do {
+    const std::size_t count = std::min(inputs_per_record, inputs.size() - next);
+    std::string payload;
+    // The lock keys were pressed before any of the wait's inputs is read.
+    payload.push_back(static_cast<char>(next == 0 ? result.lock_toggles : 0));
+    put_varint(payload, static_cast<std::uint32_t>(count));
+    for (std::size_t i = next; i < next + count; ++i) put_input(payload, *inputs[i]);
+    next += count;
+
+    const std::size_t start = out.size();
+    put_varint(out, static_cast<std::uint32_t>(payload.size()));
+    out += payload;
+    put_check(out, std::string_view(out).substr(start), chain);
+  } while (next < inputs.size());
+  return out;
+}
+
+std::variant<Journal, JournalFault> read_journal(std::string_view bytes) {
+  if (bytes.size() > longest_journal) return JournalFault::too_long;
+  // A start cut short of the whole mark is a cut journal only if it is the
+  // mark's beginning.
+  if (bytes.size() < magic.size() && !magic.starts_with(bytes)) return JournalFault::foreign;
+  Bytes in(bytes);
+  Journal journal;
+  try {
+    journal.header = read_header(in, journal.chain);
+    while (!in.at_end()) journal.waits.push_back(read_record(in, journal.chain));
+  } catch (const Stop& stop) {
+    return stop.fault;
+  }
+  return journal;
+}
+
+}  // namespace vizer

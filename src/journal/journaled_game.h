@@ -1,0 +1,56 @@
+#pragma once
+// One game with its journal, run the same way by every host. A journal left
+// by a game that did not end by itself (a closed tab, a signal, a crash, a
+// power cut) is replayed first when it belongs to the progress file as it
+// stands now, so the player is back where they were. One that does not, or
+// that is damaged, is kept aside with a note and the game starts afresh. The
+// game's own end (the end screen, saved or not, or a failure it reports)
+// clears the journal, so the next start is the original's.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "driver/game_runner.h"
+#include "host/journal_storage.h"
+#include "journal/journal_writer.h"
+#include "journal/journaling_host.h"
+
+namespace vizer {
+
+class JournaledGame {
+ public:
+  using Tell = std::function<void(std::string_view)>;
+
+  // lock_flags: the shift-state byte as the host found the keyboard; a game
+  // brought back starts from its journal's. tell: the journal's notes for
+  // the player (a restore, a journal kept aside, a storage that failed).
+  JournaledGame(Host& host, FileSystem& files, JournalStorage& storage, std::uint8_t lock_flags,
+                Tell tell);
+
+  // As GameRunner::run; never throws.
+  ProgramEnd run();
+
+  Game& game() { return runner_.game(); }
+  const Game& game() const { return runner_.game(); }
+  // How many waits of a journal were replayed: 0 for a fresh start.
+  std::size_t restored_waits() const { return host_.restored_waits(); }
+
+ private:
+  struct Start {
+    std::vector<WaitResult> restore;
+    std::uint8_t lock_flags = 0;
+    JournalWriter writer;
+  };
+  static Start prepare(FileSystem& files, JournalStorage& storage, std::uint8_t lock_flags,
+                       const Tell& tell);
+
+  Tell tell_;
+  Start start_;
+  JournalingHost host_;
+  GameRunner runner_;
+};
+
+}  // namespace vizer
