@@ -6,11 +6,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "driver/game_runner.h"
+#include "journal/journaled_game.h"
+#include "journal/no_journal.h"
 #include "output/presented_frame.h"
 #include "output/text_dump.h"
 #include "png/png_writer.h"
 #include "posix/posix_file_system.h"
+#include "posix/posix_journal_storage.h"
 #include "replay/replay_host.h"
 #include "replay/state_dump.h"
 
@@ -68,7 +70,13 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
       write_shot(shown, out_dir, name);
     });
     PosixFileSystem files(options.dir);
-    GameRunner runner(host, files, options.num_lock ? lock_bit::num_lock : 0);
+    // A scripted run depends on nothing an earlier run left unless asked.
+    PosixJournalStorage journal(options.dir);
+    NoJournal no_journal;
+    JournaledGame runner(
+        host, files, options.journal ? static_cast<JournalStorage&>(journal) : no_journal,
+        options.num_lock ? lock_bit::num_lock : 0,
+        [&err](std::string_view note) { err << "vizer-replay: " << note << "\n"; });
     Game& game = runner.game();
 
     const ProgramEnd end = runner.run();

@@ -5,11 +5,12 @@
 namespace vizer {
 namespace {
 
-constexpr std::array<KnownOption, 7> replay_known_options = {{
+constexpr std::array<KnownOption, 8> replay_known_options = {{
     {"dir", true},
     {"out", true},
     {"numlock", true},
     {"state", true},
+    {"journal", false},
     {"", true, 'e'},
     {"dump-puzzle", false},
     {"help", false},
@@ -23,6 +24,8 @@ const std::string_view replay_option_list =
     "  --out DIR          where the pictures go (default: .)\n"
     "  --numlock on|off   the keyboard's Num Lock at the start (default: off)\n"
     "  --state FILE       at the end, write the play state to FILE\n"
+    "  --journal          journal the keys beside vizer5.sav, as the window does, and first\n"
+    "                     bring back a game that its journal shows was cut short\n"
     "  -e SCRIPT          the script itself, instead of a SCRIPT-FILE\n"
     "  --dump-puzzle      print the built-in puzzle's solution and clues, and exit\n"
     "  --help             print this help, and exit\n"
@@ -52,6 +55,8 @@ std::variant<ReplayOptions, UsageError> parse_replay_options(
     } else if (name == "numlock") {
       if (value != "on" && value != "off") return UsageError{"--numlock takes on or off"};
       options.num_lock = value == "on";
+    } else if (name == "journal") {
+      options.journal = true;
     } else if (name == "dump-puzzle") {
       options.dump_puzzle = true;
     } else if (name == "help") {

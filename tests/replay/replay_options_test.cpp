@@ -38,15 +38,18 @@ const ReplayOptions everything = with([](ReplayOptions& o) {
   o.out = "o";
   o.num_lock = true;
   o.state_file = "s";
+  o.journal = true;
   o.script_text = "x";
 });
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, ReplayOptionParsing,
     ::testing::Values(
-        ParseCase{{"--dir", "d", "--out", "o", "--numlock", "on", "--state", "s", "-e", "x"},
+        ParseCase{
+            {"--dir", "d", "--out", "o", "--numlock", "on", "--state", "s", "--journal", "-e", "x"},
+            everything},
+        ParseCase{{"--journal", "--dir=d", "--out=o", "--numlock=on", "--state=s", "-ex"},
                   everything},
-        ParseCase{{"--dir=d", "--out=o", "--numlock=on", "--state=s", "-ex"}, everything},
         ParseCase{{"--numlock", "off", "play.txt"},
                   with([](ReplayOptions& o) { o.script_file = "play.txt"; })},
         ParseCase{{"play.txt", "--dir", "d"}, with([](ReplayOptions& o) {
