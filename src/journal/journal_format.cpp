@@ -128,6 +128,9 @@ JournalHeader read_header(Bytes& in, std::uint32_t& chain) {
   if (start != magic) throw Stop{JournalFault::foreign};
   JournalHeader header;
   header.lock_flags = need(in.byte());
+  const std::uint8_t opened = need(in.byte());
+  if (opened > 1) throw Stop{JournalFault::damaged};
+  header.progress.opened = opened == 1;
   header.progress.failure = static_cast<int>(need(in.little_endian(2)));
   header.progress.size = need(in.little_endian(8));
   const std::string_view digest = need(in.take(header.progress.digest.size()));
@@ -182,6 +185,7 @@ WaitResult read_record(Bytes& in, std::uint32_t& chain) {
 std::string encode_header(const JournalHeader& header, std::uint32_t& chain) {
   std::string out(magic);
   out.push_back(static_cast<char>(header.lock_flags));
+  out.push_back(header.progress.opened ? 1 : 0);
   put_little_endian(out, static_cast<std::uint16_t>(header.progress.failure), 2);
   put_little_endian(out, header.progress.size, 8);
   out.append(header.progress.digest.begin(), header.progress.digest.end());

@@ -5,8 +5,9 @@
 // order. Every piece ends with a CRC-32 seeded by the piece before it, so a
 // damaged, cut or spliced journal is told from a good one.
 //
-//   header: "vizer journal 1\n", shift-state byte, failure (u16), size (u64),
-//           SHA-256 of the progress file (32 bytes), check (u32)
+//   header: "vizer journal 1\n", shift-state byte, opened (byte), failure
+//           (u16), size (u64), SHA-256 of the progress file (32 bytes),
+//           check (u32)
 //   record: payload length (varint), payload, check (u32)
 //   payload: lock toggles (byte), input count (varint), the inputs:
 //           a keystroke as varint 2 * length and its bytes,
@@ -40,7 +41,8 @@ inline constexpr std::size_t longest_keystroke = 255;
 
 // What the game found under the progress file's name when its journal began.
 struct ProgressBinding {
-  int failure = 0;  // why it could not be read (53: there was no file); 0 when it was
+  bool opened = false;  // it could be opened (a file was there and readable)
+  int failure = 0;      // why opening or reading it failed (53: there was none); 0 when read whole
   std::uint64_t size = 0;
   std::array<std::uint8_t, 32> digest{};  // SHA-256 of its bytes
   friend bool operator==(const ProgressBinding&, const ProgressBinding&) = default;

@@ -4,7 +4,6 @@
 #include <variant>
 
 #include "journal/journal_notes.h"
-#include "journal/progress_binding.h"
 
 namespace vizer {
 namespace {
@@ -29,16 +28,18 @@ bool game_ended_itself(EndReason reason) {
 JournaledGame::JournaledGame(Host& host, FileSystem& files, JournalStorage& storage,
                              std::uint8_t lock_flags, Tell tell)
     : tell_(std::move(tell)),
-      start_(prepare(files, storage, lock_flags, tell_)),
+      progress_(files),
+      start_(prepare(progress_.binding(), storage, lock_flags, tell_)),
       host_(host, start_.writer, std::move(start_.restore), start_.lock_flags,
             [this] {
               if (tell_) tell_(journal_note::restored);
             }),
-      runner_(host_, files, start_.lock_flags) {}
+      runner_(host_, progress_, start_.lock_flags) {}
 
-JournaledGame::Start JournaledGame::prepare(FileSystem& files, JournalStorage& storage,
-                                            std::uint8_t lock_flags, const Tell& tell) {
-  const JournalHeader fresh{lock_flags, bind_progress(files)};
+JournaledGame::Start JournaledGame::prepare(const ProgressBinding& progress,
+                                            JournalStorage& storage, std::uint8_t lock_flags,
+                                            const Tell& tell) {
+  const JournalHeader fresh{lock_flags, progress};
   const JournalStorage::Contents found = storage.read(longest_journal);
   if (!found.found) return {{}, lock_flags, JournalWriter(storage, fresh, tell)};
 

@@ -17,6 +17,7 @@
 #include "host/journal_storage.h"
 #include "journal/journal_writer.h"
 #include "journal/journaling_host.h"
+#include "journal/progress_snapshot.h"
 
 namespace vizer {
 
@@ -44,10 +45,11 @@ class JournaledGame {
     std::uint8_t lock_flags = 0;
     JournalWriter writer;
   };
-  static Start prepare(FileSystem& files, JournalStorage& storage, std::uint8_t lock_flags,
-                       const Tell& tell);
+  static Start prepare(const ProgressBinding& progress, JournalStorage& storage,
+                       std::uint8_t lock_flags, const Tell& tell);
 
   Tell tell_;
+  ProgressSnapshot progress_;
   Start start_;
   JournalingHost host_;
   GameRunner runner_;
