@@ -20,6 +20,9 @@ int failure_for(int error) {
     case EBUSY:
     case ETXTBSY:
       return failure::permission_denied;
+    // Of a plain name in an open directory, only a link ending in a slash
+    // ("real.sav/") gives ENOTDIR.
+    case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
     case EILSEQ:

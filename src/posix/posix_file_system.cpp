@@ -155,6 +155,11 @@ std::string read_link(const Descriptor& directory, const std::string& name) {
   return link;
 }
 
+bool leads_to_directory(const Descriptor& directory, const std::string& name) {
+  struct stat status {};
+  return ::fstatat(directory.get(), name.c_str(), &status, 0) == 0 && S_ISDIR(status.st_mode);
+}
+
 Target resolve_target(Descriptor directory, std::string name) {
   std::string shown_directory;
   for (int hop = 0; hop <= symlink_hops; ++hop) {
@@ -172,7 +177,11 @@ Target resolve_target(Descriptor directory, std::string name) {
     const std::string link = read_link(directory, name);
     const std::size_t slash = link.rfind('/');
     std::string file = slash == std::string::npos ? link : link.substr(slash + 1);
-    // A link to a directory ("dir/", "..") leads to no file to write.
+    // A link to a directory ("dir/", "..") leads to no file to write; one
+    // to a file with a slash after it ("real.sav/") names nothing at all.
+    if (file.empty() && !leads_to_directory(directory, name)) {
+      raise_failure(failure::bad_file_name);
+    }
     if (file.empty() || file == "." || file == "..") {
       raise_failure(failure::path_file_access_error);
     }
@@ -475,6 +484,16 @@ class InPlaceOutput : public OutputFile {
   bool committed_ = false;
 };
 
+// The existing file of the target, to be written in place.
+std::unique_ptr<OutputFile> open_in_place(const Target& target) {
+  Descriptor file(::openat(target.directory.get(), target.name.c_str(),
+                           O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  struct stat status {};
+  if (file.get() < 0 || ::fstat(file.get(), &status) != 0) raise_errno();
+  if (!S_ISREG(status.st_mode)) raise_failure(failure::path_file_access_error);
+  return std::make_unique<InPlaceOutput>(std::move(file));
+}
+
 }  // namespace
 
 PosixFileSystem::PosixFileSystem(std::string directory) : directory_(std::move(directory)) {}
@@ -514,17 +533,21 @@ std::unique_ptr<OutputFile> PosixFileSystem::open_output(std::string_view name) 
   remove_stale_temporaries(target.directory, prefix);
 
   // A file the game could not read is never written over, even in place.
-  if (target.existing && target.existing->st_nlink > 1 && !unreadable) {
-    Descriptor file(::openat(target.directory.get(), target.name.c_str(),
-                             O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0) raise_errno();
-    if (!S_ISREG(status.st_mode)) raise_failure(failure::path_file_access_error);
-    return std::make_unique<InPlaceOutput>(std::move(file));
-  }
+  const bool may_write_in_place = target.existing && !unreadable;
+  if (may_write_in_place && target.existing->st_nlink > 1) return open_in_place(target);
 
-  Temporary temporary = create_unnamed_temporary(target.directory);
-  if (temporary.file.get() < 0) temporary = create_named_temporary(target.directory, prefix);
+  Temporary temporary;
+  try {
+    temporary = create_unnamed_temporary(target.directory);
+    if (temporary.file.get() < 0) temporary = create_named_temporary(target.directory, prefix);
+  } catch (const Failure& refused) {
+    // A directory that takes no new file, around a file that may be
+    // written: the file itself takes the save, as for one of several links.
+    if (may_write_in_place && refused.number == failure::path_file_access_error) {
+      return open_in_place(target);
+    }
+    throw;
+  }
   auto output = std::make_unique<ReplacingOutput>(std::move(target), std::move(prefix),
                                                   std::move(temporary), unreadable_, file_name);
   output->take_mode_of_old_file();

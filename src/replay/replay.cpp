@@ -11,6 +11,7 @@
 #include "output/presented_frame.h"
 #include "output/text_dump.h"
 #include "png/png_writer.h"
+#include "posix/directory_problem.h"
 #include "posix/posix_file_system.h"
 #include "posix/posix_journal_storage.h"
 #include "replay/replay_host.h"
@@ -57,8 +58,8 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     err << "vizer-replay: " << error.what() << "\n";
     return 1;
   }
-  if (!std::filesystem::is_directory(options.dir)) {
-    err << "vizer-replay: " << options.dir << " is not a directory\n";
+  if (auto problem = directory_problem(options.dir)) {
+    err << "vizer-replay: " << *problem << "\n";
     return 1;
   }
 

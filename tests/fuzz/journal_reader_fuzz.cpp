@@ -1,8 +1,11 @@
 // Random journals: reading one may refuse it but never crash or hang; a
 // journal read has one spelling only (written again it gives the same
 // bytes); and its waits, replayed into a whole game, end the game's run
-// however strange they are.
+// however strange they are. Each input is tried as it comes, and again cut
+// into record payloads given good lengths and checks, so that what lies
+// behind the checks is explored as well.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 
 #include "driver/game_runner.h"
 #include "fuzz/no_devices.h"
+#include "journal/crc32.h"
 #include "journal/journal_format.h"
 #include "journal/journaling_host.h"
 #include "support/memory_journal_storage.h"
@@ -33,13 +37,27 @@ void check(bool condition) {
   if (!condition) std::abort();
 }
 
-}  // namespace
+// A header, then records whose payloads are the bytes, each preceded by its
+// length (one byte, below 128: a varint of one byte), with good checks.
+std::string with_good_checks(std::string_view bytes) {
+  std::uint32_t chain = 0;
+  std::string journal = vizer::encode_header({}, chain);
+  while (!bytes.empty()) {
+    const std::size_t length = std::min<std::size_t>(bytes[0] & 0x7F, bytes.size() - 1);
+    const std::size_t start = journal.size();
+    journal.push_back(static_cast<char>(length));
+    journal.append(bytes.substr(1, length));
+    bytes.remove_prefix(length + 1);
+    chain = vizer::crc32(std::string_view(journal).substr(start), chain);
+    for (int i = 0; i < 4; ++i) journal.push_back(static_cast<char>(chain >> (8 * i)));
+  }
+  return journal;
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+void try_journal(std::string_view bytes) {
   auto read = vizer::read_journal(bytes);
   auto* journal = std::get_if<vizer::Journal>(&read);
-  if (journal == nullptr) return 0;
+  if (journal == nullptr) return;
 
   std::uint32_t chain = 0;
   std::string again = vizer::encode_header(journal->header, chain);
@@ -56,5 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vizer::GameRunner runner(host, files, lock_flags);
   runner.run();
   host.finish();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  try_journal(bytes);
+  try_journal(with_good_checks(bytes));
   return 0;
 }
