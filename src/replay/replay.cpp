@@ -6,14 +6,12 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "desktop/system.h"
 #include "journal/journaled_game.h"
 #include "journal/no_journal.h"
 #include "output/presented_frame.h"
 #include "output/text_dump.h"
 #include "png/png_writer.h"
-#include "posix/directory_problem.h"
-#include "posix/posix_file_system.h"
-#include "posix/posix_journal_storage.h"
 #include "replay/replay_host.h"
 #include "replay/state_dump.h"
 
@@ -58,7 +56,7 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     err << "vizer-replay: " << error.what() << "\n";
     return 1;
   }
-  if (auto problem = directory_problem(options.dir)) {
+  if (auto problem = system_folders().directory_problem(options.dir)) {
     err << "vizer-replay: " << *problem << "\n";
     return 1;
   }
@@ -70,14 +68,12 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     ReplayHost host(script, [&](const PresentedFrame& shown, const std::string& name) {
       write_shot(shown, out_dir, name);
     });
-    PosixFileSystem files(options.dir);
+    const std::unique_ptr<FileSystem> files = system_files().game_files(options.dir);
     // A scripted run depends on nothing an earlier run left unless asked.
-    PosixJournalStorage journal(options.dir);
-    NoJournal no_journal;
-    JournaledGame runner(
-        host, files, options.journal ? static_cast<JournalStorage&>(journal) : no_journal,
-        options.num_lock ? lock_bit::num_lock : 0,
-        [&err](std::string_view note) { err << "vizer-replay: " << note << "\n"; });
+    const std::unique_ptr<JournalStorage> journal =
+        options.journal ? system_files().journal_storage(options.dir) : std::make_unique<NoJournal>();
+    JournaledGame runner(host, *files, *journal, options.num_lock ? lock_bit::num_lock : 0,
+                         [&err](std::string_view note) { err << "vizer-replay: " << note << "\n"; });
     Game& game = runner.game();
 
     const ProgramEnd end = runner.run();
