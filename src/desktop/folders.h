@@ -4,14 +4,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vizer {
 
 // The player's directories, as the system gives them; "" when unknown.
 struct PlayerDirectories {
-  std::string data_home;                // where programs keep the player's data
-  std::string config_home;              // where programs keep the player's settings
-  std::optional<std::string> pictures;  // an existing Pictures folder other than home
+  std::string data_home;                   // where programs keep the player's data
+  std::string config_home;                 // where programs keep the player's settings
+  std::optional<std::string> pictures;     // an existing Pictures folder other than home
+  std::vector<std::string> warnings = {};  // lines for the player: what could not be read
 
   bool operator==(const PlayerDirectories&) const = default;
 };

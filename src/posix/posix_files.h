@@ -1,8 +1,11 @@
 #pragma once
 // Files by path on a POSIX system: the game's folder through
-// PosixFileSystem, its journal through PosixJournalStorage; vizer.conf replaced through a temporary file made with
-// mkostemp, flushed with fsync and renamed over the old one; new files
-// claimed with O_EXCL, which also refuses to follow a link at the name.
+// PosixFileSystem, its journal through PosixJournalStorage; vizer.conf
+// saved through PosixFileSystem too, as vizer5.sav is (a link stays, a file
+// of several links is written in place, the mode is kept, a killed save's
+// temporary is swept away by the next); settings read only from plain files,
+// without waiting; new files claimed with O_EXCL, which also refuses to
+// follow a link at the name.
 
 #include "desktop/files.h"
 

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "desktop/file_places.h"
@@ -30,9 +28,23 @@ std::string home_directory() {
   return {};
 }
 
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The text of a settings file; empty, with a warning where it cannot be read.
+std::string settings_text(const std::string& path, std::vector<std::string>& warnings) {
+  SmallFile file = system_files().read_small_file(path, longest_settings_file);
+  switch (file.outcome) {
+    case SmallFile::Outcome::read:
+      return std::move(file.text);
+    case SmallFile::Outcome::missing:
+      break;
+    case SmallFile::Outcome::failed:
+      warnings.push_back("ignoring " + path + ": " + file.reason);
+      break;
+    case SmallFile::Outcome::too_long:
+      warnings.push_back("ignoring " + path + ": longer than " +
+                         std::to_string(longest_settings_file) + " bytes");
+      break;
+  }
+  return {};
 }
 
 }  // namespace
@@ -43,8 +55,9 @@ PlayerDirectories PosixFolders::player_directories() const {
   directories.data_home = xdg_base_directory(std::getenv("XDG_DATA_HOME"), home, ".local/share");
   directories.config_home = xdg_base_directory(std::getenv("XDG_CONFIG_HOME"), home, ".config");
   if (!directories.config_home.empty()) {
+    const std::string user_dirs = path_in(directories.config_home, "user-dirs.dirs");
     directories.pictures =
-        pictures_in_user_dirs(file_text(path_in(directories.config_home, "user-dirs.dirs")), home);
+        pictures_in_user_dirs(settings_text(user_dirs, directories.warnings), home);
     if (directories.pictures && directory_problem(*directories.pictures)) {
       directories.pictures.reset();
     }

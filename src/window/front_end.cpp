@@ -62,7 +62,9 @@ int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& pl
 int run_front_end(const FrontEndOptions& options) {
   const Folders& folders = system_folders();
   const Files& files = system_files();
-  const auto found = file_places(options, folders.player_directories());
+  const PlayerDirectories directories = folders.player_directories();
+  for (const std::string& warning : directories.warnings) std::cerr << "vizer: " << warning << "\n";
+  const auto found = file_places(options, directories);
   if (const auto* problem = std::get_if<std::string>(&found)) {
     std::cerr << "vizer: " << *problem << "\n";
     return 1;
