@@ -224,10 +224,10 @@ done
 # From the menu, where no terminal shows it, a message box says it too.
 "$vizer" --desktop --dir "$dir" >"$work/second.out" 2>"$work/second.err" &
 second_pid=$!
-# SDL names no process on its message box: it is the other window so titled.
+# SDL's message box names neither a process nor a class, and xdotool does
+# not find it by name: it is the top window titled Vizer without a class.
 box_shown() {
-  box=$(xdotool search --all --onlyvisible --name '^Vizer$' 2>/dev/null |
-    grep -vx "$first_window" | head -n 1)
+  box=$(xwininfo -root -tree | awk '$2 == "\"Vizer\":" && $3 == "()" { print $1; exit }')
   [ -n "$box" ]
 }
 eventually box_shown || fail "a second game from the menu showed no message box"
