@@ -63,6 +63,8 @@ bool journaled(const Input& input) {
 
 // --- Reading -------------------------------------------------------------------
 
+// Bytes read in order. The first read that fails records why, and every read
+// after it gives nothing, so that a reader checks once, where it matters.
 class Bytes {
  public:
   explicit Bytes(std::string_view bytes) : bytes_(bytes) {}
@@ -70,114 +72,107 @@ class Bytes {
   bool at_end() const { return next_ == bytes_.size(); }
   std::size_t position() const { return next_; }
   std::string_view since(std::size_t start) const { return bytes_.substr(start, next_ - start); }
+  const std::optional<JournalFault>& fault() const { return fault_; }
+  void fail(JournalFault why) {
+    if (!fault_) fault_ = why;
+  }
 
-  // Each read fails (nothing) at the end of the bytes.
-  std::optional<std::uint8_t> byte() {
-    if (at_end()) return std::nullopt;
-    return static_cast<std::uint8_t>(bytes_[next_++]);
-  }
-  std::optional<std::uint64_t> little_endian(int count) {
-    if (bytes_.size() - next_ < static_cast<std::size_t>(count)) return std::nullopt;
-    std::uint64_t value = 0;
-    for (int i = 0; i < count; ++i) {
-      value |= std::uint64_t{static_cast<std::uint8_t>(bytes_[next_++])} << (8 * i);
+  std::string_view take(std::size_t count) {
+    if (fault_ || bytes_.size() - next_ < count) {
+      fail(JournalFault::truncated);
+      return {};
     }
-    return value;
-  }
-  std::optional<std::string_view> take(std::size_t count) {
-    if (bytes_.size() - next_ < count) return std::nullopt;
     const std::string_view taken = bytes_.substr(next_, count);
     next_ += count;
     return taken;
+  }
+  std::uint8_t byte() {
+    const std::string_view one = take(1);
+    return one.empty() ? 0 : static_cast<std::uint8_t>(one[0]);
+  }
+  std::uint64_t little_endian(std::size_t count) {
+    std::uint64_t value = 0;
+    const std::string_view bytes = take(count);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      value |= std::uint64_t{static_cast<std::uint8_t>(bytes[i])} << (8 * i);
+    }
+    return value;
+  }
+  // A varint at its shortest, of at most 32 bits.
+  std::uint32_t varint() {
+    std::uint64_t value = 0;
+    for (int shift = 0; shift < 35 && !fault_; shift += 7) {
+      const std::uint8_t next = byte();
+      value |= std::uint64_t{next & 0x7Fu} << shift;
+      if ((next & 0x80) != 0) continue;
+      // A last byte of 0 after the first is a longer spelling of a shorter number.
+      if ((next == 0 && shift > 0) || value > std::numeric_limits<std::uint32_t>::max()) break;
+      return static_cast<std::uint32_t>(value);
+    }
+    fail(JournalFault::damaged);
+    return 0;
   }
 
  private:
   std::string_view bytes_;
   std::size_t next_ = 0;
+  std::optional<JournalFault> fault_;
 };
-
-// Why a read stopped: the bytes ran out, or they are no journal's.
-struct Stop {
-  JournalFault fault;
-};
-
-// A varint at its shortest, of at most 32 bits.
-std::uint32_t read_varint(Bytes& in) {
-  std::uint64_t value = 0;
-  for (int shift = 0; shift < 35; shift += 7) {
-    const auto byte = in.byte();
-    if (!byte) throw Stop{JournalFault::truncated};
-    value |= std::uint64_t{*byte & 0x7Fu} << shift;
-    if ((*byte & 0x80) == 0) {
-      // A last byte of 0 after the first is a longer spelling of a shorter number.
-      if ((*byte == 0 && shift > 0) || value > std::numeric_limits<std::uint32_t>::max()) break;
-      return static_cast<std::uint32_t>(value);
-    }
-  }
-  throw Stop{JournalFault::damaged};
-}
-
-template <class T>
-T need(std::optional<T> value) {
-  if (!value) throw Stop{JournalFault::truncated};
-  return *value;
-}
 
 JournalHeader read_header(Bytes& in, std::uint32_t& chain) {
-  const std::string_view start = need(in.take(magic.size()));
-  if (start != magic) throw Stop{JournalFault::foreign};
   JournalHeader header;
-  header.lock_flags = need(in.byte());
-  const std::uint8_t opened = need(in.byte());
-  if (opened > 1) throw Stop{JournalFault::damaged};
+  if (in.take(magic.size()) != magic) {
+    in.fail(JournalFault::foreign);
+    return header;
+  }
+  header.lock_flags = in.byte();
+  const std::uint8_t opened = in.byte();
+  if (opened > 1) in.fail(JournalFault::damaged);
   header.progress.opened = opened == 1;
-  header.progress.failure = static_cast<int>(need(in.little_endian(2)));
-  header.progress.size = need(in.little_endian(8));
-  const std::string_view digest = need(in.take(header.progress.digest.size()));
+  header.progress.failure = static_cast<int>(in.little_endian(2));
+  header.progress.size = in.little_endian(8);
+  const std::string_view digest = in.take(header.progress.digest.size());
   std::copy(digest.begin(), digest.end(), header.progress.digest.begin());
   const std::uint32_t check = crc32(in.since(0));
-  if (need(in.little_endian(check_size)) != check) throw Stop{JournalFault::damaged};
+  if (in.little_endian(check_size) != check) in.fail(JournalFault::damaged);
   chain = check;
   return header;
 }
 
-WaitResult read_payload(Bytes& in) {
+// One wait from a payload whose length and check were whole: anything short
+// or left over in it is damage, not a cut.
+WaitResult read_payload(std::string_view bytes, Bytes& journal) {
+  Bytes in(bytes);
   WaitResult result;
-  result.lock_toggles = need(in.byte());
-  const std::uint32_t count = read_varint(in);
-  if (count > inputs_per_record) throw Stop{JournalFault::damaged};
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint32_t tag = read_varint(in);
+  result.lock_toggles = in.byte();
+  const std::uint32_t count = in.varint();
+  if (count > inputs_per_record) in.fail(JournalFault::damaged);
+  for (std::uint32_t i = 0; i < count && !in.fault(); ++i) {
+    const std::uint32_t tag = in.varint();
     if (tag == click_tag) {
-      const int x = unzigzag(read_varint(in));
-      const int y = unzigzag(read_varint(in));
+      const int x = unzigzag(in.varint());
+      const int y = unzigzag(in.varint());
       result.inputs.emplace_back(Click{x, y});
     } else if (tag % 2 == 0 && tag / 2 <= longest_keystroke) {
-      result.inputs.emplace_back(std::string(need(in.take(tag / 2))));
+      result.inputs.emplace_back(std::string(in.take(tag / 2)));
     } else {
-      throw Stop{JournalFault::damaged};
+      in.fail(JournalFault::damaged);
     }
   }
+  if (in.fault() || !in.at_end()) journal.fail(JournalFault::damaged);
   return result;
 }
 
 WaitResult read_record(Bytes& in, std::uint32_t& chain) {
   const std::size_t start = in.position();
-  const std::uint32_t length = read_varint(in);
-  if (length > longest_payload) throw Stop{JournalFault::damaged};
-  Bytes payload(need(in.take(length)));
+  const std::uint32_t length = in.varint();
+  if (length > longest_payload) in.fail(JournalFault::damaged);
+  const std::string_view payload = in.take(length);
   const std::uint32_t check = crc32(in.since(start), chain);
-  if (need(in.little_endian(check_size)) != check) throw Stop{JournalFault::damaged};
+  if (in.little_endian(check_size) != check) in.fail(JournalFault::damaged);
+  if (in.fault()) return {};
   chain = check;
-  // A payload that does not hold exactly one wait is no record: reading it
-  // running short is damage, not a cut, since its length and check were whole.
-  try {
-    WaitResult result = read_payload(payload);
-    if (!payload.at_end()) throw Stop{JournalFault::damaged};
-    return result;
-  } catch (const Stop&) {
-    throw Stop{JournalFault::damaged};
-  }
+  return read_payload(payload, in);
 }
 
 }  // namespace
@@ -225,12 +220,12 @@ std::variant<Journal, JournalFault> read_journal(std::string_view bytes) {
   if (bytes.size() < magic.size() && !magic.starts_with(bytes)) return JournalFault::foreign;
   Bytes in(bytes);
   Journal journal;
-  try {
-    journal.header = read_header(in, journal.chain);
-    while (!in.at_end()) journal.waits.push_back(read_record(in, journal.chain));
-  } catch (const Stop& stop) {
-    return stop.fault;
+  journal.header = read_header(in, journal.chain);
+  while (!in.fault() && !in.at_end()) {
+    WaitResult wait = read_record(in, journal.chain);
+    if (!in.fault()) journal.waits.push_back(std::move(wait));
   }
+  if (in.fault()) return *in.fault();
   return journal;
 }
 

@@ -12,9 +12,21 @@
   const playAgain = document.getElementById('play-again');
   const softKeyboard = document.getElementById('soft-keyboard');
   const touchKeys = document.getElementById('touch-keys');
+  const elsewhere = document.getElementById('elsewhere');
+  const elsewhereText = document.getElementById('elsewhere-text');
 
   const storagePrefix = 'vizer/';
   const progressFileName = 'vizer5.sav';
+  const journalName = '.vizer5.sav.journal';
+  // One tab plays on the storage at a time: the one holding this lock, whose
+  // id is also stored beside the files, so that a tab the lock was taken
+  // from by force writes nothing more.
+  const lockName = 'vizer-game';
+  const ownerName = '.playing-tab';
+  const tabId = `${Date.now()}-${Math.random()}`;
+  const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('vizer') : null;
+  // How long a tab asked to hand the game over may take before it is taken.
+  const handOverTime = 3000;
   // Failure numbers the game knows (the same as for files on disk).
   const failure = { fileNotFound: 53, deviceError: 57, diskFull: 61, permissionDenied: 70, pathFileAccess: 75 };
 
@@ -22,7 +34,11 @@
   let wakeGame = null;      // resolves the game's wait for input
   let startNewGame = null;  // resolves the wait after the end screen
   let unsaved = false;
+  let journalLost = false;  // the journal could not be stored: letters can be lost
   let leavingOnPurpose = false;
+  let releaseLock = null;   // lets the lock go, while this tab holds it
+  let started = false;      // the game module runs in this tab
+  let ownerStored = false;  // this tab's id is stored as the one playing
   const timing = { keyTimes: [], keyToCanvas: [], titleShownAt: null };
 
   // --- The canvas ----------------------------------------------------------
@@ -75,15 +91,40 @@
     return failure.deviceError;
   }
 
+  // Whether this tab may write the game's files: it plays here, and no
+  // other tab has taken the game from it.
+  function mayWrite() {
+    if (!navigator.locks) return true;
+    if (releaseLock && (!ownerStored || storedText(ownerName) === tabId)) return true;
+    if (releaseLock) gameMoved();
+    return false;
+  }
+
+  function playingHere() {
+    return !navigator.locks || releaseLock !== null;
+  }
+
   function storeText(name, text) {
     const store = storage();
     if (!store) return failure.permissionDenied;
+    if (!mayWrite()) return failure.permissionDenied;
     try {
       store.setItem(storagePrefix + name, text);
+      if (name === journalName) journal = text;
       return 0;
     } catch (error) {
       return failureOfStore(error);
     }
+  }
+
+  // The journal as last stored, so that a key appends without reading it back.
+  let journal = null;
+
+  function appendText(name, text) {
+    if (name !== journalName) return storeText(name, (storedText(name) ?? '') + text);
+    const result = storeText(name, (journal ?? storedText(name) ?? '') + text);
+    journalLost = result !== 0;
+    return result;
   }
 
   function showNote(text) {
@@ -152,11 +193,18 @@
       return storedText(name) ?? '';
     },
 
-    store: storeText,
+    store(name, text) {
+      const result = storeText(name, text);
+      if (name === journalName) journalLost = result !== 0;
+      return result;
+    },
+
+    append: appendText,
 
     keepAside(name, kept) {
       const store = storage();
       if (!store) return failure.permissionDenied;
+      if (!mayWrite()) return failure.permissionDenied;
       try {
         const text = store.getItem(storagePrefix + name);
         if (text === null) return failure.fileNotFound;
@@ -169,6 +217,8 @@
     },
 
     remove(name) {
+      if (!mayWrite()) return;
+      if (name === journalName) journal = null;
       try {
         storage()?.removeItem(storagePrefix + name);
       } catch {
@@ -272,6 +322,7 @@
   });
 
   playAgain.addEventListener('click', () => {
+    if (!playingHere()) return;
     playAgain.hidden = true;
     showNote('');
     if (startNewGame) {
@@ -307,6 +358,8 @@
       showNote(`${file.name} could not be kept: the browser's storage is full or switched off.`);
       return;
     }
+    // The game played so far belonged to the file just replaced.
+    page.remove(journalName);
     // The game reads its progress file when it starts.
     leavingOnPurpose = true;
     location.reload();
@@ -333,8 +386,10 @@
     fit();
   });
 
+  // The journal brings every letter back on the next load; only where it
+  // cannot be stored would closing the tab lose letters.
   window.addEventListener('beforeunload', (event) => {
-    if (unsaved && !leavingOnPurpose) {
+    if (unsaved && journalLost && playingHere() && !leavingOnPurpose) {
       event.preventDefault();
       event.returnValue = '';
     }
@@ -346,15 +401,105 @@
   window.vizer = {
     timing,
     waiting: () => wakeGame !== null,
+    playing: playingHere,
     ended: () => startNewGame !== null,
     unsaved: () => unsaved,
   };
 
-  fit();
-  createVizer({
-    page,
-    print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
-    onAbort: (what) => showNote(`The game stopped: ${what}`),
+  // --- One tab plays -----------------------------------------------------------
+
+  function startGame() {
+    started = true;
+    createVizer({
+      page,
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onAbort: (what) => showNote(`The game stopped: ${what}`),
+    });
+  }
+
+  function showElsewhere(text) {
+    elsewhereText.textContent = text;
+    elsewhere.hidden = false;
+  }
+
+  // Asks for the lock; resolves true once this tab holds it, false when it
+  // was not to be had. A lock later taken from this tab by force moves the
+  // game away from it.
+  function acquire(options) {
+    return new Promise((resolve) => {
+      let held = false;
+      navigator.locks.request(lockName, options, (lock) => {
+        if (!lock) {
+          resolve(false);
+          return undefined;
+        }
+        held = true;
+        try {
+          storage()?.setItem(storagePrefix + ownerName, tabId);
+          ownerStored = true;
+        } catch {
+          // storage refused: the game plays here all the same, and fails its saves
+          ownerStored = false;
+        }
+        resolve(true);
+        return new Promise((release) => {
+          releaseLock = release;
+        });
+      }).catch(() => {
+        if (held) gameMoved();
+        else resolve(false);
+      });
+    });
+  }
+
+  // Another tab plays now: this one stops taking keys and writing, and offers
+  // to take the game back.
+  function gameMoved() {
+    const release = releaseLock;
+    releaseLock = null;
+    game = null;
+    playAgain.hidden = true;
+    if (release) release();
+    showElsewhere('The game moved to another tab.');
+  }
+
+  channel?.addEventListener('message', (event) => {
+    if (event.data === 'take' && releaseLock) gameMoved();
   });
+
+  // "Play here": the tab playing is asked to hand the game over, with all
+  // the journal has; one that does not answer (frozen) has it taken.
+  document.getElementById('play-here').addEventListener('click', async () => {
+    elsewhere.hidden = true;
+    channel?.postMessage('take');
+    const waited = new AbortController();
+    const timer = setTimeout(() => waited.abort(), handOverTime);
+    let held = await acquire({ signal: waited.signal });
+    clearTimeout(timer);
+    if (!held) held = await acquire({ steal: true });
+    if (!held) {
+      showElsewhere('The game is open in another tab.');
+      return;
+    }
+    // A game stopped here cannot go on: the page starts anew, and comes back
+    // where the other tab left the game.
+    if (started) {
+      leavingOnPurpose = true;
+      releaseLock();
+      location.reload();
+      return;
+    }
+    startGame();
+  });
+
+  fit();
+  if (!navigator.locks) {
+    startGame();
+  } else {
+    acquire({ ifAvailable: true }).then((held) => {
+      if (held) startGame();
+      else showElsewhere('The game is open in another tab.');
+    });
+  }
 })();
