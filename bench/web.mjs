@@ -3,7 +3,7 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { GamePage, launchBrowser, webDir } from '../tests/web/lib/browser.mjs';
+import { GamePage, launchBrowser, offlineFiles, webDir } from '../tests/web/lib/browser.mjs';
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -41,7 +41,8 @@ const rows = [
   ['web: key event to canvas updated, 95th percentile', `${percentile(keyTimes, 95).toFixed(2)} ms`, ''],
   ['web: page load to title shown, median', `${median(loads).toFixed(0)} ms`, '< 300 ms'],
   ['web: vizer.js (wasm inside), gzipped', kb(gzipped('vizer.js')), '< 80 KB'],
-  ['web: whole page (html, js, wasm), gzipped', kb(gzipped('vizer.js') + gzipped('page.js') + gzipped('index.html')), ''],
+  ['web: whole page (every file, worker included), gzipped',
+    kb([...Object.keys(offlineFiles(webDir)), 'service-worker.js'].reduce((sum, name) => sum + gzipped(name), 0)), '< 90 KB'],
 ];
 const width = Math.max(...rows.map(([what]) => what.length));
 console.log(`| ${'what'.padEnd(width)} | figure | target |`);

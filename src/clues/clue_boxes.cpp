@@ -5,6 +5,7 @@
 #include "display/colours.h"
 #include "puzzle/clue_numbers.h"
 #include "puzzle/clue_texts.h"
+#include "speech/speech.h"
 
 namespace vizer {
 namespace {
@@ -63,6 +64,7 @@ void step_clue(Game& game, int step) {
     down_number_of(game);
     show_clues_down_active(game);
   }
+  say_clue(game, false);
 }
 
 }  // namespace
@@ -115,6 +117,7 @@ void toggle_direction(Game& game) {
     show_clues_down_active(game);
   }
   game.screen.set_text_colour(active_colour);
+  say_clue(game, true);
 }
 
 }  // namespace vizer

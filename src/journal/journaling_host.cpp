@@ -50,6 +50,16 @@ void JournalingHost::lock_flags_written(std::uint8_t flags) {
   if (live_) host_.lock_flags_written(flags);
 }
 
+void JournalingHost::announce(const Announcement& said) {
+  if (live_) {
+    host_.announce(said);
+    return;
+  }
+  Kept kept{said.what, std::string(said.text), std::string(said.summary)};
+  if (said.what == Announced::square) last_square_said_ = kept;
+  last_said_ = std::move(kept);
+}
+
 void JournalingHost::finish() {
   go_live();
   if (frame_owed_ && screen_ != nullptr) present_whole(*screen_);
@@ -63,6 +73,12 @@ void JournalingHost::go_live() {
   restore_.shrink_to_fit();
   // The real keyboard and the host's copy of the byte follow the game's.
   host_.lock_flags_written(lock_flags_);
+  for (const auto* kept : {&last_square_said_, &last_said_}) {
+    if (!*kept || (kept == &last_square_said_ && last_said_->what == Announced::square)) continue;
+    host_.announce(Announcement{(*kept)->what, (*kept)->text, (*kept)->summary});
+  }
+  last_said_.reset();
+  last_square_said_.reset();
   if (on_restored_) on_restored_();
 }
 

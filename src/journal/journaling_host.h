@@ -5,11 +5,15 @@
 // then it plays on live, writing down each wait that brings anything before
 // the game sees it. The front-end's host missed every picture of the restore,
 // so the first present after it gives the whole frame, and the lock keys
-// are set to what the game's byte became.
+// are set to what the game's byte became. What the restore would have told a
+// screen reader is not said key by key: the host hears the last change of a
+// square and the last announcement, which say where the game stands.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "host/host.h"
@@ -28,6 +32,7 @@ class JournalingHost : public Host {
   WaitResult wait(WaitFor why) override;
   void lock_flags_written(std::uint8_t flags) override;
   void warn(std::string_view line) override { host_.warn(line); }
+  void announce(const Announcement& said) override;
 
   // After the game's end: a game that ended during its restore has its last
   // screen presented now.
@@ -47,6 +52,14 @@ class JournalingHost : public Host {
   std::uint8_t lock_flags_;
   std::function<void()> on_restored_;
   bool live_ = false;
+  // The announcements of the restore that the host still has to hear.
+  struct Kept {
+    Announced what = Announced::screen;
+    std::string text;
+    std::string summary;
+  };
+  std::optional<Kept> last_said_;
+  std::optional<Kept> last_square_said_;
   // The picture the restore drew and the front-end has not seen.
   const Screen* screen_ = nullptr;
   bool frame_owed_ = false;

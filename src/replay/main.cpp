@@ -11,6 +11,7 @@
 #include "replay/dump_puzzle.h"
 #include "replay/replay.h"
 #include "replay/replay_options.h"
+#include "replay/token_list.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ int replay_main(int argc, char** argv) {
   }
   if (options.dump_puzzle) {
     vizer::dump_puzzle(std::cout);
+    return 0;
+  }
+  if (options.list_tokens) {
+    vizer::list_tokens(std::cout);
     return 0;
   }
   return vizer::run_replay(options, std::cerr);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -61,6 +62,19 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     return 1;
   }
 
+  std::ofstream announcements_file;
+  std::ostream* announcements = nullptr;
+  if (options.announcements_file == "-") {
+    announcements = &std::cout;
+  } else if (options.announcements_file) {
+    announcements_file.open(*options.announcements_file, std::ios::binary);
+    if (!announcements_file) {
+      err << "vizer-replay: cannot write " << *options.announcements_file << "\n";
+      return 1;
+    }
+    announcements = &announcements_file;
+  }
+
   try {
     const std::filesystem::path out_dir = options.out;
     std::filesystem::create_directories(out_dir);
@@ -68,6 +82,7 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     ReplayHost host(script, [&](const PresentedFrame& shown, const std::string& name) {
       write_shot(shown, out_dir, name);
     });
+    if (announcements != nullptr) host.write_announcements_to(*announcements);
     const std::unique_ptr<FileSystem> files = system_files().game_files(options.dir);
     // A scripted run depends on nothing an earlier run left unless asked.
     const std::unique_ptr<JournalStorage> journal =
@@ -102,6 +117,10 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
       }
     }
     for (const auto& warning : host.warnings()) err << "vizer-replay: " << warning << "\n";
+    if (announcements != nullptr && !announcements->flush()) {
+      err << "vizer-replay: cannot write " << *options.announcements_file << "\n";
+      return 1;
+    }
     if (bad_script) return replay_status::bad_script;
     write_shot(host.shown(), out_dir, "final");
     if (options.state_file) {

@@ -11,6 +11,7 @@ void vizer_page_show(const void* rgba, int width, int height, int x, int y, int 
 void vizer_page_wait_for_input();
 void vizer_page_report_unsaved(int unsaved);
 void vizer_page_note(const char* text, int length);
+void vizer_page_announce(const char* text, int length, const char* summary, int summary_length);
 void vizer_page_game_ended(const char* text, int length);
 void vizer_page_wait_for_new_game();
 int vizer_page_stored_length(const char* name, int length);
@@ -46,6 +47,10 @@ void report_unsaved(bool unsaved) {
 
 void note(std::string_view line) {
   vizer_page_note(line.data(), size_of(line));
+}
+
+void announce(std::string_view text, std::string_view summary) {
+  vizer_page_announce(text.data(), size_of(text), summary.data(), size_of(summary));
 }
 
 void game_ended(std::string_view message) {

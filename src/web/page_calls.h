@@ -24,6 +24,9 @@ void report_unsaved(bool unsaved);
 // A line for the player under the game screen.
 void note(std::string_view line);
 
+// What a screen reader should say now, and what stands now (Host::announce).
+void announce(std::string_view text, std::string_view summary);
+
 // The game is over: the page keeps its last screen and offers a new game.
 void game_ended(std::string_view message);
 

@@ -24,6 +24,10 @@ mergeInto(LibraryManager.library, {
     Module.page.note(UTF8ToString(text, length));
   },
 
+  vizer_page_announce: function (text, length, summary, summaryLength) {
+    Module.page.announce(UTF8ToString(text, length), UTF8ToString(summary, summaryLength));
+  },
+
   vizer_page_game_ended: function (text, length) {
     Module.page.gameEnded(UTF8ToString(text, length));
   },

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ struct GameRun {
   PlayState state;
   std::size_t restored_waits = 0;
   std::uint8_t lock_flags = 0;  // the game's shift-state byte at the end
+  std::vector<testing::ScriptedHost::Said> said;
 };
 
 class JournaledGames : public ::testing::Test {
@@ -62,6 +64,7 @@ class JournaledGames : public ::testing::Test {
     run.state = game.game().state;
     run.restored_waits = game.restored_waits();
     run.lock_flags = game.game().screen.lock_flags();
+    run.said = host.said;
     return run;
   }
   bool journal_exists() const { return dir.exists(std::string(journal_file_name)); }
@@ -148,6 +151,23 @@ TEST_F(JournaledGames, ACutGameComesBackToTheFrameItShowedAndPlaysOnAsIfNeverCut
     EXPECT_EQ(ended.screen.pixels, uncut.screen.pixels);
     EXPECT_EQ(ended.lock_writes.back(), uncut.lock_writes.back());
   }
+}
+
+// A screen reader is not told the restore key by key, only where the game
+// stands: the last change of a square, and the last announcement.
+TEST_F(JournaledGames, ARestoreTellsAScreenReaderOnlyWhereTheGameStands) {
+  const GameRun first = play({" ", "h", right, "i", down});
+  ASSERT_GE(first.said.size(), 2u);
+  const GameRun back = play({});
+  ASSERT_EQ(back.said.size(), 2u);
+  auto last_square = std::find_if(first.said.rbegin(), first.said.rend(), [](const auto& said) {
+    return said.what == Announced::square;
+  });
+  ASSERT_NE(last_square, first.said.rend());
+  EXPECT_EQ(back.said[0].text, last_square->text);
+  EXPECT_EQ(back.said[0].what, Announced::square);
+  EXPECT_EQ(back.said[1].text, first.said.back().text);
+  EXPECT_EQ(back.said[1].summary, first.said.back().summary);
 }
 
 // Num Lock was on when the game began, so the game switched it off and puts

@@ -10,6 +10,7 @@
 #include "progress/progress_file.h"
 #include "progress_test_game.h"
 #include "support/refusing_files.h"
+#include "support/text_cells.h"
 
 namespace vizer {
 namespace {
@@ -152,10 +153,7 @@ void expect_failed_save(const Game& game, const std::optional<ProgramEnd>& end,
   const Screen& s = game.screen;
   EXPECT_EQ(s.mode(), Mode::text);
   EXPECT_EQ(s.text_cell(3, 22).character, 0xc9);  // the end screen's box
-  std::string row_25;
-  for (int column = 1; column <= Screen::columns; ++column) {
-    row_25 += static_cast<char>(s.text_cell(25, column).character);
-  }
+  const std::string row_25 = testing::text_mode_row(s, 25);
   EXPECT_EQ(row_25.substr(0, end->message.size()), end->message);
   EXPECT_EQ(row_25.substr(end->message.size()), std::string(80 - end->message.size(), ' '));
   EXPECT_EQ(s.cursor_row(), 15);
@@ -235,10 +233,7 @@ TEST(SaveProgress, AnUnreadableFileIsKeptAsideNotOverwritten) {
   const std::string message =
       "Your progress was saved. The unreadable old file is now vizer5.sav.unreadable";
   EXPECT_EQ(start.end->message, message);
-  std::string row_25;
-  for (int column = 1; column <= Screen::columns; ++column) {
-    row_25 += static_cast<char>(t.screen().text_cell(25, column).character);
-  }
+  const std::string row_25 = testing::text_mode_row(t.screen(), 25);
   EXPECT_EQ(row_25, message + std::string(80 - message.size(), ' '));
   EXPECT_EQ(t.dir.read(progress_name), progress_file(letters_line("N"), " 1 "));
   ASSERT_EQ(chmod((t.dir.path() / "vizer5.sav.unreadable").c_str(), 0600), 0);

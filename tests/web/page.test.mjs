@@ -2,8 +2,6 @@
 // an idle game costing no CPU, the touch row with the soft keyboard, and the
 // same game from a plain local web server.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { once } from 'node:events';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -11,6 +9,7 @@ import { after, before, test } from 'node:test';
 import { frameDifference, GamePage, launchBrowser, webDir } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
 import { parseScript } from './lib/script.mjs';
+import { serve } from './lib/server.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -46,8 +45,9 @@ test('the canvas is the frame at 1x, scaled by a whole factor, and the title is 
 });
 
 test('keys the game uses are kept from the browser, F5 included; Ctrl and Meta shortcuts are not', async () => {
+  // Tab is the page's, for moving the focus (access.test.mjs).
   const script = 'x c <F1> <F2> <F3> <F4> <F5> <F6> <F7> <F8> <F9> <F10> <Shift-F5> <Ctrl-F5> <Alt-F3> ' +
-    '<Backspace> <Tab> <Right> <Space> <Down> / <Left> <Up> <Shot keys> <Esc> n';
+    '<Backspace> <Right> <Space> <Down> / <Left> <Up> <Shot keys> <Esc> n';
   const [expected] = replayRuns([script]);
   const game = await GamePage.open(browser);
   await game.page.evaluate(() => {
@@ -62,7 +62,7 @@ test('keys the game uses are kept from the browser, F5 included; Ctrl and Meta s
   assert.ok(seen, 'F5 did not reload the page');
   const gameKeys = seen.filter(([key]) => !['c', 'x', 'n', 'Shift', 'Control', 'Alt'].includes(key));
   assert.deepEqual(gameKeys.map(([key]) => key), ['F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10',
-    'F5', 'F5', 'F3', 'Backspace', 'Tab', 'ArrowRight', ' ', 'ArrowDown', '/', 'ArrowLeft', 'ArrowUp', 'Escape']);
+    'F5', 'F5', 'F3', 'Backspace', 'ArrowRight', ' ', 'ArrowDown', '/', 'ArrowLeft', 'ArrowUp', 'Escape']);
   for (const [key, prevented] of gameKeys) assert.equal(prevented, true, `${key} is kept from the browser`);
   await game.close();
 
@@ -157,15 +157,9 @@ test('the game, WebAssembly included, stays under its budget of 80 KB gzipped', 
 });
 
 test('the page also runs from a plain local web server', async () => {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', webDir],
-    { stdio: ['ignore', 'pipe', 'ignore'] });
+  const server = await serve(webDir);
   try {
-    let output = '';
-    while (!/port (\d+)/.test(output)) {
-      const [chunk] = await once(server.stdout, 'data');
-      output += chunk;
-    }
-    const port = /port (\d+)/.exec(output)[1];
+    const { port } = server;
     const script = '<Shot title> x <Shot board> q <Esc> y';
     const [expected] = replayRuns([script]);
     const game = await GamePage.open(browser, { url: `http://127.0.0.1:${port}/index.html` });
@@ -176,6 +170,6 @@ test('the page also runs from a plain local web server', async () => {
     assert.deepEqual(game.errors, []);
     await game.close();
   } finally {
-    server.kill();
+    await server.stop();
   }
 });

@@ -131,10 +131,12 @@ test('closing the tab asks first only while letters typed since the last save wo
   const cases = [
     { script: 'x', asks: false },
     { script: 'x c', asks: true },
-    // The page knows the keys it handed over, not the grid: a letter typed
-    // and erased again still counts as typed.
+    // The game tells when a square changed, not how the grid compares with
+    // the file: a letter typed and erased again still counts as typed.
     { script: 'x c <Space>', asks: true },
     { script: 'x <Right> + [', asks: false },
+    // A letter that only closes the solution changes no square.
+    { script: 'x \\ c', asks: false },
     { script: 'x c <Esc> y', asks: false },
   ];
   const journalRefused = () => {

@@ -1,7 +1,8 @@
 // The page around the game: the canvas, the keys, the progress file in the
-// browser's storage, and the buttons. The game itself is vizer.js (C++ built
-// to WebAssembly); it calls the methods of `page` below, and this file hands
-// it key events through `game`.
+// browser's storage, the buttons, what a screen reader is told, and the
+// offline copy. The game itself is vizer.js (C++ built to WebAssembly); it
+// calls the methods of `page` below, and this file hands it key events
+// through `game`.
 'use strict';
 
 (() => {
@@ -12,6 +13,9 @@
   const playAgain = document.getElementById('play-again');
   const softKeyboard = document.getElementById('soft-keyboard');
   const touchKeys = document.getElementById('touch-keys');
+  const controls = document.getElementById('controls');
+  const said = document.getElementById('said');
+  const summary = document.getElementById('summary');
   const elsewhere = document.getElementById('elsewhere');
   const elsewhereText = document.getElementById('elsewhere-text');
 
@@ -47,8 +51,10 @@
   // a screen too small for 1x gets the frame shrunk to fit.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const room = stage.getBoundingClientRect();
-    const fits = Math.min(room.width * ratio / canvas.width, room.height * ratio / canvas.height);
+    const style = getComputedStyle(stage);
+    const width = stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    const height = stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+    const fits = Math.min(width * ratio / canvas.width, height * ratio / canvas.height);
     const factor = fits >= 1 ? Math.floor(fits) : fits;
     canvas.style.width = `${canvas.width * factor / ratio}px`;
     canvas.style.height = `${canvas.height * factor / ratio}px`;
@@ -163,6 +169,15 @@
 
     note: showNote,
 
+    // Each text the game says after a key stays in the live region until the
+    // next key the game takes; the summary always says what stands now.
+    announce(text, now) {
+      const line = document.createElement('p');
+      line.textContent = text;
+      said.append(line);
+      summary.textContent = now;
+    },
+
     gameEnded(message) {
       if (message) showNote(message);
       playAgain.hidden = false;
@@ -248,24 +263,61 @@
     return bits;
   }
 
+  // A key the game takes makes room in the live region for what it says.
+  function taking(taken) {
+    if (taken) said.replaceChildren();
+    wake();
+    return taken;
+  }
+
   // since: when the key happened (the event's time stamp), for the timings.
   function sendKey(code, key, bits, since = performance.now()) {
     if (!game) return false;
     timing.keyTimes.push(since);
-    const taken = game.keyDown(code, key, bits);
-    wake();
-    return taken;
+    return taking(game.keyDown(code, key, bits));
   }
 
   function sendText(text) {
     if (!game || !text) return;
     timing.keyTimes.push(performance.now());
-    game.textTyped(text);
-    wake();
+    taking(game.textTyped(text));
+  }
+
+  // --- Focus -------------------------------------------------------------------
+
+  // Keys go to the game while the game has the focus: its screen, or on a
+  // touch screen the hidden field that brings up the soft keyboard.
+  function gameHasFocus() {
+    return document.activeElement === canvas || document.activeElement === softKeyboard;
+  }
+
+  function focusGame(byTouch = false) {
+    (byTouch ? softKeyboard : canvas).focus({ preventScroll: true });
+  }
+
+  // Tab and Shift+Tab go round the game and the controls under it, in order.
+  // The game plays no Tab, so the browser's focus keys can have it.
+  function tabStops() {
+    const shown = [...controls.querySelectorAll('button, input, select')].filter(
+      (control) => control.tabIndex >= 0 && !control.disabled && control.getClientRects().length > 0);
+    return [canvas, ...shown];
+  }
+
+  function moveFocus(backwards) {
+    const stops = tabStops();
+    const at = stops.indexOf(gameHasFocus() ? canvas : document.activeElement);
+    const next = at < 0 ? 0 : (at + (backwards ? stops.length - 1 : 1)) % stops.length;
+    stops[next].focus();
   }
 
   document.addEventListener('keydown', (event) => {
     if (event.code === 'AltLeft') leftAltDown = true;
+    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      moveFocus(event.shiftKey);
+      return;
+    }
+    if (!gameHasFocus()) return;
     // A soft keyboard's keys come as text through the input field.
     if (event.isComposing || event.keyCode === 229) return;
     // The browser's shortcuts stay the browser's.
@@ -302,7 +354,9 @@
     softKeyboard.value = '';
     sendText(text);
   });
-  canvas.addEventListener('click', () => softKeyboard.focus({ preventScroll: true }));
+  // A click or a tap on the screen, or beside it, gives the game the focus;
+  // a tap brings up the soft keyboard.
+  stage.addEventListener('click', (event) => focusGame(event.pointerType === 'touch'));
 
   const touchScreen = window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
   touchKeys.hidden = !touchScreen;
@@ -315,16 +369,19 @@
 
   // --- Buttons ---------------------------------------------------------------
 
-  // A clicked button gives the focus back, so that Space and Enter go on to
-  // the game rather than clicking it again.
-  document.getElementById('controls').addEventListener('click', (event) => {
-    if (event.target instanceof HTMLButtonElement) event.target.blur();
+  // A button clicked with the mouse or a finger gives the focus back to the
+  // game, so that the keys go on to it; one pressed from the keyboard keeps
+  // the focus, as the keyboard's player expects.
+  controls.addEventListener('click', (event) => {
+    if (event.target instanceof HTMLButtonElement && event.detail > 0) focusGame();
   });
 
   playAgain.addEventListener('click', () => {
     if (!playingHere()) return;
     playAgain.hidden = true;
+    focusGame();
     showNote('');
+    said.replaceChildren();
     if (startNewGame) {
       const resolve = startNewGame;
       startNewGame = null;
@@ -396,6 +453,18 @@
   });
 
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+
+  // Served over http(s), the page is an app that a phone can install and that
+  // plays offline (service-worker.js keeps its files); opened from disk it
+  // stays a folder of files, since a browser allows neither there.
+  if (location.protocol === 'https:' || location.protocol === 'http:') {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    // A page that is not a secure context has no service worker at all.
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
+  }
 
   // For the tests and the benchmark: whether the game waits for a key now.
   window.vizer = {
@@ -494,6 +563,7 @@
   });
 
   fit();
+  focusGame();
   if (!navigator.locks) {
     startGame();
   } else {
