@@ -23,7 +23,7 @@ using vizer::keystroke::CursorKey;
 void BM_JournalOneKey(benchmark::State& state) {
   const vizer::testing::TempDir dir;
   vizer::PosixJournalStorage storage(dir.path().string());
-  vizer::JournalWriter writer(storage, vizer::JournalHeader{}, {});
+  vizer::JournalWriter writer(storage, vizer::JournalHeader{}, nullptr);
   vizer::WaitResult key;
   key.inputs.emplace_back("e");
   for (auto _ : state) writer.add(key);

@@ -16,8 +16,12 @@ void check_plain_file_name(std::string_view name) {
 namespace {
 
 std::string numbered_name(std::string_view name, std::string_view ending, int attempt) {
-  std::string numbered = std::string(name) + std::string(ending);
-  if (attempt > 0) numbered += "." + std::to_string(attempt);
+  std::string numbered(name);
+  numbered += ending;
+  if (attempt > 0) {
+    numbered += '.';
+    numbered += std::to_string(attempt);
+  }
   return numbered;
 }
 

@@ -190,43 +190,41 @@ std::string encode_header(const JournalHeader& header, std::uint32_t& chain) {
 }
 
 std::string encode_wait(const WaitResult& result, std::uint32_t& chain) {
-  std::vector<const Input*> inputs;
-  for (const Input& input : result.inputs) {
-    if (journaled(input)) inputs.push_back(&input);
-  }
   std::string out;
   std::size_t next = 0;
   do {
-    const std::size_t count = std::min(inputs_per_record, inputs.size() - next);
-    std::string payload;
     // The lock keys were pressed before any of the wait's inputs is read.
-    payload.push_back(static_cast<char>(next == 0 ? result.lock_toggles : 0));
-    put_varint(payload, static_cast<std::uint32_t>(count));
-    for (std::size_t i = next; i < next + count; ++i) put_input(payload, *inputs[i]);
-    next += count;
+    std::string payload(1, static_cast<char>(next == 0 ? result.lock_toggles : 0));
+    std::string inputs;
+    std::uint32_t count = 0;
+    for (; next < result.inputs.size() && count < inputs_per_record; ++next) {
+      if (!journaled(result.inputs[next])) continue;
+      put_input(inputs, result.inputs[next]);
+      ++count;
+    }
+    put_varint(payload, count);
+    payload += inputs;
 
     const std::size_t start = out.size();
     put_varint(out, static_cast<std::uint32_t>(payload.size()));
     out += payload;
     put_check(out, std::string_view(out).substr(start), chain);
-  } while (next < inputs.size());
+  } while (next < result.inputs.size());
   return out;
 }
 
-std::variant<Journal, JournalFault> read_journal(std::string_view bytes) {
+std::optional<JournalFault> read_journal(std::string_view bytes, Journal& journal) {
   if (bytes.size() > longest_journal) return JournalFault::too_long;
   // A start cut short of the whole mark is a cut journal only if it is the
   // mark's beginning.
   if (bytes.size() < magic.size() && !magic.starts_with(bytes)) return JournalFault::foreign;
   Bytes in(bytes);
-  Journal journal;
   journal.header = read_header(in, journal.chain);
   while (!in.fault() && !in.at_end()) {
     WaitResult wait = read_record(in, journal.chain);
     if (!in.fault()) journal.waits.push_back(std::move(wait));
   }
-  if (in.fault()) return *in.fault();
-  return journal;
+  return in.fault();
 }
 
 }  // namespace vizer

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
+#include <optional>
 #include <vector>
 
 #include "host/host.h"
@@ -73,6 +73,8 @@ enum class JournalFault {
   too_long,   // longer than longest_journal
 };
 
-std::variant<Journal, JournalFault> read_journal(std::string_view bytes);
+// Reads the bytes into `journal`: nothing when they are a journal, whole;
+// otherwise why they are refused (`journal` then holds nothing to use).
+std::optional<JournalFault> read_journal(std::string_view bytes, Journal& journal);
 
 }  // namespace vizer

@@ -6,25 +6,34 @@
 namespace vizer::journal_note {
 namespace {
 
-std::string reason(Refusal why, int failure) {
+constexpr std::string_view not_back = "Your last game was not brought back: ";
+constexpr std::string_view lost_if_cut = "this game cannot be brought back if it ends unexpectedly";
+
+// Why the journal was not replayed, after not_back.
+void add_reason(std::string& note, Refusal why, int failure) {
   switch (why) {
     case Refusal::progress_changed:
-      return std::string(progress_file_name) + " changed since it began";
+      note += progress_file_name;
+      note += " changed since it began";
+      return;
     case Refusal::unreadable:
-      return "its journal cannot be read: " + std::string(failure_message(failure));
+      note += "its journal cannot be read: ";
+      note += failure_message(failure);
+      return;
     case Refusal::foreign:
-      return "its journal is not one this game wrote";
+      note += "its journal is not one this game wrote";
+      return;
     case Refusal::damaged:
-      return "its journal is damaged";
+      note += "its journal is damaged";
+      return;
     case Refusal::truncated:
-      return "its journal is cut short";
+      note += "its journal is cut short";
+      return;
     case Refusal::too_long:
-      return "its journal is too long";
+      note += "its journal is too long";
+      return;
   }
-  return {};
 }
-
-constexpr std::string_view not_back = "Your last game was not brought back: ";
 
 }  // namespace
 
@@ -43,20 +52,27 @@ Refusal refusal_of(JournalFault fault) {
 }
 
 std::string not_restored(Refusal why, std::string_view kept_as, int failure) {
-  return std::string(not_back) + reason(why, failure) + "; its journal is kept as " +
-         std::string(kept_as);
+  std::string note(not_back);
+  add_reason(note, why, failure);
+  note += "; its journal is kept as ";
+  note += kept_as;
+  return note;
 }
 
 std::string not_restored_and_kept(Refusal why, int keep_failure, int failure) {
-  return std::string(not_back) + reason(why, failure) +
-         "; its journal stays where it is (moving it aside failed: " +
-         std::string(failure_message(keep_failure)) +
-         "), and this game cannot be brought back if it ends unexpectedly";
+  std::string note(not_back);
+  add_reason(note, why, failure);
+  note += "; its journal stays where it is (moving it aside failed: ";
+  note += failure_message(keep_failure);
+  note += "), and ";
+  note += lost_if_cut;
+  return note;
 }
 
 std::string storage_failed(int failure) {
-  return "This game cannot be brought back if it ends unexpectedly: " +
-         std::string(failure_message(failure));
+  std::string note = "This game cannot be brought back if it ends unexpectedly: ";
+  note += failure_message(failure);
+  return note;
 }
 
 }  // namespace vizer::journal_note

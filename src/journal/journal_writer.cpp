@@ -4,21 +4,16 @@
 
 namespace vizer {
 
-JournalWriter::JournalWriter(JournalStorage& storage, const JournalHeader& header, Tell tell)
-    : JournalWriter(storage, std::move(tell)) {
+JournalWriter::JournalWriter(JournalStorage& storage, const JournalHeader& header,
+                             const Tell* tell)
+    : storage_(storage), tell_(tell) {
   header_ = encode_header(header, chain_);
 }
 
-JournalWriter::JournalWriter(JournalStorage& storage, std::uint32_t chain, Tell tell)
-    : JournalWriter(storage, std::move(tell)) {
+void JournalWriter::go_on_after(std::uint32_t chain) {
+  header_.clear();
   chain_ = chain;
   begun_ = true;
-}
-
-JournalWriter JournalWriter::idle(JournalStorage& storage) {
-  JournalWriter writer(storage, Tell{});
-  writer.stopped_ = true;
-  return writer;
 }
 
 void JournalWriter::add(const WaitResult& result) {
@@ -30,7 +25,7 @@ void JournalWriter::add(const WaitResult& result) {
   if (failure == 0) return;
   stopped_ = true;
   storage_.remove();
-  if (tell_) tell_(journal_note::storage_failed(failure));
+  if (tell_ != nullptr && *tell_) (*tell_)(journal_note::storage_failed(failure));
 }
 
 void JournalWriter::end() {

@@ -20,23 +20,22 @@ class JournalWriter {
  public:
   using Tell = std::function<void(std::string_view)>;
 
-  // A writer that begins a new journal with this header.
-  JournalWriter(JournalStorage& storage, const JournalHeader& header, Tell tell);
-  // A writer that goes on after the records already stored, the last of
-  // which left `chain`.
-  JournalWriter(JournalStorage& storage, std::uint32_t chain, Tell tell);
-  // A writer that writes nothing, where a journal stands that must be kept.
-  static JournalWriter idle(JournalStorage& storage);
+  // A writer that begins a new journal with this header; `tell`, when given,
+  // must outlive it.
+  JournalWriter(JournalStorage& storage, const JournalHeader& header, const Tell* tell);
+  // Goes on after the records already stored instead, the last of which
+  // left `chain`.
+  void go_on_after(std::uint32_t chain);
+  // Writes nothing: a journal stands that must be kept as it is.
+  void keep_off() { stopped_ = true; }
 
   void add(const WaitResult& result);
   // The game ended by itself: nothing is left to bring back.
   void end();
 
  private:
-  JournalWriter(JournalStorage& storage, Tell tell) : storage_(storage), tell_(std::move(tell)) {}
-
   JournalStorage& storage_;
-  Tell tell_;
+  const Tell* tell_;
   std::string header_;  // still to be written, with the first record
   std::uint32_t chain_ = 0;
   bool begun_ = false;

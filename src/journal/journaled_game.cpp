@@ -1,7 +1,6 @@
 #include "journal/journaled_game.h"
 
 #include <utility>
-#include <variant>
 
 #include "journal/journal_notes.h"
 
@@ -29,8 +28,9 @@ JournaledGame::JournaledGame(Host& host, FileSystem& files, JournalStorage& stor
                              std::uint8_t lock_flags, Tell tell)
     : tell_(std::move(tell)),
       progress_(files),
-      start_(prepare(progress_.binding(), storage, lock_flags, tell_)),
-      host_(host, start_.writer, std::move(start_.restore), start_.lock_flags,
+      writer_(storage, JournalHeader{lock_flags, progress_.binding()}, &tell_),
+      start_(prepare(progress_.binding(), storage, lock_flags, tell_, writer_)),
+      host_(host, writer_, std::move(start_.restore), start_.lock_flags,
             [this] {
               if (tell_) tell_(journal_note::restored);
             }),
@@ -38,43 +38,42 @@ JournaledGame::JournaledGame(Host& host, FileSystem& files, JournalStorage& stor
 
 JournaledGame::Start JournaledGame::prepare(const ProgressBinding& progress,
                                             JournalStorage& storage, std::uint8_t lock_flags,
-                                            const Tell& tell) {
-  const JournalHeader fresh{lock_flags, progress};
+                                            const Tell& tell, JournalWriter& writer) {
   const JournalStorage::Contents found = storage.read(longest_journal);
-  if (!found.found) return {{}, lock_flags, JournalWriter(storage, fresh, tell)};
+  if (!found.found) return {{}, lock_flags};
 
   journal_note::Refusal refusal = journal_note::Refusal::unreadable;
   if (found.failure == 0) {
-    auto read = read_journal(found.bytes);
-    if (auto* journal = std::get_if<Journal>(&read)) {
+    Journal journal;
+    if (const auto fault = read_journal(found.bytes, journal)) {
+      refusal = journal_note::refusal_of(*fault);
+    } else if (journal.waits.empty()) {
       // A journal of no waits holds nothing to bring back, whatever it belongs to.
-      if (journal->waits.empty()) {
-        storage.remove();
-        return {{}, lock_flags, JournalWriter(storage, fresh, tell)};
-      }
-      if (journal->header.progress == fresh.progress) {
-        return {std::move(journal->waits), journal->header.lock_flags,
-                JournalWriter(storage, journal->chain, tell)};
-      }
-      refusal = journal_note::Refusal::progress_changed;
+      storage.remove();
+      return {{}, lock_flags};
+    } else if (journal.header.progress == progress) {
+      writer.go_on_after(journal.chain);
+      return {std::move(journal.waits), journal.header.lock_flags};
     } else {
-      refusal = journal_note::refusal_of(std::get<JournalFault>(read));
+      refusal = journal_note::Refusal::progress_changed;
     }
   }
   int keep_failure = 0;
-  if (const auto kept = storage.keep_aside(keep_failure)) {
+  const auto kept = storage.keep_aside(keep_failure);
+  if (kept) {
     if (tell) tell(journal_note::not_restored(refusal, *kept, found.failure));
-    return {{}, lock_flags, JournalWriter(storage, fresh, tell)};
+  } else {
+    // A journal that cannot be moved is never written over.
+    writer.keep_off();
+    if (tell) tell(journal_note::not_restored_and_kept(refusal, keep_failure, found.failure));
   }
-  // A journal that cannot be moved is never written over.
-  if (tell) tell(journal_note::not_restored_and_kept(refusal, keep_failure, found.failure));
-  return {{}, lock_flags, JournalWriter::idle(storage)};
+  return {{}, lock_flags};
 }
 
 ProgramEnd JournaledGame::run() {
   ProgramEnd end = runner_.run();
   host_.finish();
-  if (game_ended_itself(end.reason)) start_.writer.end();
+  if (game_ended_itself(end.reason)) writer_.end();
   return end;
 }
 

@@ -43,13 +43,16 @@ class JournaledGame {
   struct Start {
     std::vector<WaitResult> restore;
     std::uint8_t lock_flags = 0;
-    JournalWriter writer;
   };
+  // What the journal found brings: the waits to restore and the shift-state
+  // byte to start from; the writer is set to go on after them, or to keep
+  // off a journal that must stay.
   static Start prepare(const ProgressBinding& progress, JournalStorage& storage,
-                       std::uint8_t lock_flags, const Tell& tell);
+                       std::uint8_t lock_flags, const Tell& tell, JournalWriter& writer);
 
   Tell tell_;
   ProgressSnapshot progress_;
+  JournalWriter writer_;
   Start start_;
   JournalingHost host_;
   GameRunner runner_;

@@ -55,9 +55,8 @@ void JournalingHost::announce(const Announcement& said) {
     host_.announce(said);
     return;
   }
-  Kept kept{said.what, std::string(said.text), std::string(said.summary)};
-  if (said.what == Announced::square) last_square_said_ = kept;
-  last_said_ = std::move(kept);
+  last_said_ = {true, said.what, std::string(said.text), std::string(said.summary)};
+  if (said.what == Announced::square) last_square_said_ = last_said_;
 }
 
 void JournalingHost::finish() {
@@ -73,13 +72,15 @@ void JournalingHost::go_live() {
   restore_.shrink_to_fit();
   // The real keyboard and the host's copy of the byte follow the game's.
   host_.lock_flags_written(lock_flags_);
-  for (const auto* kept : {&last_square_said_, &last_said_}) {
-    if (!*kept || (kept == &last_square_said_ && last_said_->what == Announced::square)) continue;
-    host_.announce(Announcement{(*kept)->what, (*kept)->text, (*kept)->summary});
-  }
-  last_said_.reset();
-  last_square_said_.reset();
+  if (last_square_said_.said && last_said_.what != Announced::square) say(last_square_said_);
+  if (last_said_.said) say(last_said_);
+  last_said_ = {};
+  last_square_said_ = {};
   if (on_restored_) on_restored_();
+}
+
+void JournalingHost::say(const Kept& kept) {
+  host_.announce(Announcement{kept.what, kept.text, kept.summary});
 }
 
 void JournalingHost::present_whole(const Screen& screen) {

@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +43,8 @@ class JournalingHost : public Host {
   bool restoring() const { return next_ < restore_.size(); }
   void go_live();
   void present_whole(const Screen& screen);
+  struct Kept;
+  void say(const Kept& kept);
 
   Host& host_;
   JournalWriter& writer_;
@@ -54,12 +55,13 @@ class JournalingHost : public Host {
   bool live_ = false;
   // The announcements of the restore that the host still has to hear.
   struct Kept {
+    bool said = false;
     Announced what = Announced::screen;
     std::string text;
     std::string summary;
   };
-  std::optional<Kept> last_said_;
-  std::optional<Kept> last_square_said_;
+  Kept last_said_;
+  Kept last_square_said_;
   // The picture the restore drew and the front-end has not seen.
   const Screen* screen_ = nullptr;
   bool frame_owed_ = false;

@@ -27,33 +27,31 @@ class SnapshotInput : public InputFile {
 }  // namespace
 
 ProgressSnapshot::ProgressSnapshot(FileSystem& files) : files_(files) {
-  constexpr std::size_t chunk_size = 4096;
   Sha256 digest;
-  std::string chunk;
-  const auto take_chunk = [&] {
-    digest.add(chunk);
-    if (kept_ && bytes_.size() + chunk.size() <= longest_kept) {
-      bytes_ += chunk;
-    } else {
-      kept_ = false;
-      bytes_ = std::string();
-    }
-    chunk.clear();
-  };
   try {
     const auto file = files_.open_input(progress_file_name);
     binding_.opened = true;
-    for (int byte = file->read_byte(); byte != -1; byte = file->read_byte()) {
-      chunk.push_back(static_cast<char>(byte));
-      ++binding_.size;
-      if (chunk.size() == chunk_size) take_chunk();
-    }
+    read_whole(*file, digest);
   } catch (const Failure& failure) {
     // A read that failed part way: the bytes before the failure count.
     binding_.failure = failure.number;
   }
-  take_chunk();
   binding_.digest = digest.finish();
+}
+
+void ProgressSnapshot::read_whole(InputFile& file, Sha256& digest) {
+  for (int byte = file.read_byte(); byte != -1; byte = file.read_byte()) {
+    const char c = static_cast<char>(byte);
+    digest.add({&c, 1});
+    ++binding_.size;
+    if (!kept_) continue;
+    if (bytes_.size() < longest_kept) {
+      bytes_.push_back(c);
+    } else {
+      kept_ = false;
+      bytes_ = std::string();
+    }
+  }
 }
 
 std::unique_ptr<InputFile> ProgressSnapshot::open_input(std::string_view name) {

@@ -11,6 +11,7 @@
 
 #include "host/file_system.h"
 #include "journal/journal_format.h"
+#include "journal/sha256.h"
 
 namespace vizer {
 
@@ -32,6 +33,10 @@ class ProgressSnapshot : public FileSystem {
   static constexpr std::size_t longest_kept = 1024 * 1024;
 
  private:
+  // Digests the whole file, keeping its bytes while they are not too many;
+  // throws Failure where the file does.
+  void read_whole(InputFile& file, Sha256& digest);
+
   FileSystem& files_;
   ProgressBinding binding_;
   std::string bytes_;

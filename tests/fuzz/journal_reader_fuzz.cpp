@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "driver/game_runner.h"
 #include "fuzz/no_devices.h"
@@ -55,21 +54,20 @@ std::string with_good_checks(std::string_view bytes) {
 }
 
 void try_journal(std::string_view bytes) {
-  auto read = vizer::read_journal(bytes);
-  auto* journal = std::get_if<vizer::Journal>(&read);
-  if (journal == nullptr) return;
+  vizer::Journal journal;
+  if (vizer::read_journal(bytes, journal)) return;
 
   std::uint32_t chain = 0;
-  std::string again = vizer::encode_header(journal->header, chain);
-  for (const vizer::WaitResult& wait : journal->waits) again += vizer::encode_wait(wait, chain);
+  std::string again = vizer::encode_header(journal.header, chain);
+  for (const vizer::WaitResult& wait : journal.waits) again += vizer::encode_wait(wait, chain);
   check(again == bytes);
-  check(chain == journal->chain);
+  check(chain == journal.chain);
 
   AfterTheJournal after;
   vizer::testing::MemoryJournalStorage storage;
-  vizer::JournalWriter writer(storage, chain, {});
-  const std::uint8_t lock_flags = journal->header.lock_flags;
-  vizer::JournalingHost host(after, writer, std::move(journal->waits), lock_flags, {});
+  vizer::JournalWriter writer(storage, chain, nullptr);
+  const std::uint8_t lock_flags = journal.header.lock_flags;
+  vizer::JournalingHost host(after, writer, std::move(journal.waits), lock_flags, {});
   vizer::fuzzing::NoFiles files;
   vizer::GameRunner runner(host, files, lock_flags);
   runner.run();

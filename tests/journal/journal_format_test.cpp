@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <string>
-#include <variant>
+#include <optional>
 #include <vector>
 
 #include "host/keystroke.h"
@@ -50,11 +50,17 @@ const std::vector<WaitResult>& some_waits() {
   return waits;
 }
 
+// A journal read whole, or a failure of the test.
+Journal read_whole(std::string_view bytes) {
+  Journal journal;
+  const auto fault = read_journal(bytes, journal);
+  EXPECT_FALSE(fault.has_value());
+  return journal;
+}
+
 TEST(JournalFormat, WhatIsWrittenIsReadBackWaitByWait) {
   const std::string bytes = journal_of(some_header(), some_waits());
-  const auto read = read_journal(bytes);
-  ASSERT_TRUE(std::holds_alternative<Journal>(read));
-  const Journal& journal = std::get<Journal>(read);
+  const Journal journal = read_whole(bytes);
   EXPECT_EQ(journal.header, some_header());
   ASSERT_EQ(journal.waits.size(), some_waits().size());
   for (std::size_t i = 0; i < journal.waits.size(); ++i) {
@@ -64,18 +70,14 @@ TEST(JournalFormat, WhatIsWrittenIsReadBackWaitByWait) {
   // Records written after the last one read go on from its check.
   std::uint32_t chain = journal.chain;
   const std::string more = bytes + encode_wait(keys({"z"}), chain);
-  const auto longer = read_journal(more);
-  ASSERT_TRUE(std::holds_alternative<Journal>(longer));
-  EXPECT_EQ(std::get<Journal>(longer).waits.back().inputs, std::vector<Input>{"z"});
+  EXPECT_EQ(read_whole(more).waits.back().inputs, std::vector<Input>{"z"});
 }
 
 TEST(JournalFormat, AWaitOfVeryManyInputsTakesSeveralRecordsInTheSameOrder) {
   std::vector<Input> typed;
   for (int i = 0; i < 600; ++i) typed.emplace_back(std::string(1, static_cast<char>('a' + i % 26)));
   const std::string bytes = journal_of(some_header(), {keys(typed, lock_bit::num_lock)});
-  const auto read = read_journal(bytes);
-  ASSERT_TRUE(std::holds_alternative<Journal>(read));
-  const auto& waits = std::get<Journal>(read).waits;
+  const auto waits = read_whole(bytes).waits;
   ASSERT_EQ(waits.size(), 3u);
   std::vector<Input> joined;
   for (const WaitResult& wait : waits)
@@ -88,15 +90,12 @@ TEST(JournalFormat, AWaitOfVeryManyInputsTakesSeveralRecordsInTheSameOrder) {
 
 TEST(JournalFormat, AKeystrokeNoGameKnowsIsLeftOut) {
   const std::string bytes = journal_of(some_header(), {keys({std::string(300, 'k'), "a"})});
-  const auto read = read_journal(bytes);
-  ASSERT_TRUE(std::holds_alternative<Journal>(read));
-  EXPECT_EQ(std::get<Journal>(read).waits[0].inputs, std::vector<Input>{"a"});
+  EXPECT_EQ(read_whole(bytes).waits.at(0).inputs, std::vector<Input>{"a"});
 }
 
-JournalFault fault_of(std::string_view bytes) {
-  const auto read = read_journal(bytes);
-  return std::holds_alternative<JournalFault>(read) ? std::get<JournalFault>(read)
-                                                    : static_cast<JournalFault>(-1);
+std::optional<JournalFault> fault_of(std::string_view bytes) {
+  Journal journal;
+  return read_journal(bytes, journal);
 }
 
 TEST(JournalFormat, ACutInsideTheHeaderOrARecordIsTruncated) {
@@ -110,7 +109,7 @@ TEST(JournalFormat, ACutInsideTheHeaderOrARecordIsTruncated) {
   for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
     const std::string_view start = std::string_view(bytes).substr(0, cut);
     if (std::find(record_ends.begin(), record_ends.end(), cut) != record_ends.end()) {
-      EXPECT_TRUE(std::holds_alternative<Journal>(read_journal(start))) << "cut at " << cut;
+      EXPECT_FALSE(fault_of(start).has_value()) << "cut at " << cut;
     } else {
       EXPECT_EQ(fault_of(start), JournalFault::truncated) << "cut at " << cut;
     }
@@ -123,7 +122,7 @@ TEST(JournalFormat, EveryChangedByteIsFound) {
     for (const int flip : {0x01, 0x80, 0xFF}) {
       std::string changed = bytes;
       changed[at] = static_cast<char>(changed[at] ^ flip);
-      EXPECT_TRUE(std::holds_alternative<JournalFault>(read_journal(changed)))
+      EXPECT_TRUE(fault_of(changed).has_value())
           << "byte " << at << " ^ " << flip;
     }
   }

@@ -22,12 +22,8 @@
   const storagePrefix = 'vizer/';
   const progressFileName = 'vizer5.sav';
   const journalName = '.vizer5.sav.journal';
-  // One tab plays on the storage at a time: the one holding this lock, whose
-  // id is also stored beside the files, so that a tab the lock was taken
-  // from by force writes nothing more.
+  // One tab plays on the storage at a time: the one holding this lock.
   const lockName = 'vizer-game';
-  const ownerName = '.playing-tab';
-  const tabId = `${Date.now()}-${Math.random()}`;
   const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('vizer') : null;
   // How long a tab asked to hand the game over may take before it is taken.
   const handOverTime = 3000;
@@ -42,7 +38,6 @@
   let leavingOnPurpose = false;
   let releaseLock = null;   // lets the lock go, while this tab holds it
   let started = false;      // the game module runs in this tab
-  let ownerStored = false;  // this tab's id is stored as the one playing
   const timing = { keyTimes: [], keyToCanvas: [], titleShownAt: null };
 
   // --- The canvas ----------------------------------------------------------
@@ -97,39 +92,32 @@
     return failure.deviceError;
   }
 
-  // Whether this tab may write the game's files: it plays here, and no
-  // other tab has taken the game from it.
-  function mayWrite() {
-    if (!navigator.locks) return true;
-    if (releaseLock && (!ownerStored || storedText(ownerName) === tabId)) return true;
-    if (releaseLock) gameMoved();
-    return false;
-  }
-
+  // Only the tab that plays writes the game's files.
   function playingHere() {
     return !navigator.locks || releaseLock !== null;
   }
 
+  // What this tab last stored, so that a key's record appends without
+  // reading the journal back.
+  const stored = new Map();
+
   function storeText(name, text) {
     const store = storage();
     if (!store) return failure.permissionDenied;
-    if (!mayWrite()) return failure.permissionDenied;
+    if (!playingHere()) return failure.permissionDenied;
     try {
       store.setItem(storagePrefix + name, text);
-      if (name === journalName) journal = text;
+      stored.set(name, text);
       return 0;
     } catch (error) {
       return failureOfStore(error);
     }
   }
 
-  // The journal as last stored, so that a key appends without reading it back.
-  let journal = null;
-
-  function appendText(name, text) {
-    if (name !== journalName) return storeText(name, (storedText(name) ?? '') + text);
-    const result = storeText(name, (journal ?? storedText(name) ?? '') + text);
-    journalLost = result !== 0;
+  // The journal's stores say whether it is kept.
+  function storeJournal(name, text) {
+    const result = storeText(name, text);
+    if (name === journalName) journalLost = result !== 0;
     return result;
   }
 
@@ -208,18 +196,16 @@
       return storedText(name) ?? '';
     },
 
-    store(name, text) {
-      const result = storeText(name, text);
-      if (name === journalName) journalLost = result !== 0;
-      return result;
-    },
+    store: storeJournal,
 
-    append: appendText,
+    append(name, text) {
+      return storeJournal(name, (stored.get(name) ?? storedText(name) ?? '') + text);
+    },
 
     keepAside(name, kept) {
       const store = storage();
       if (!store) return failure.permissionDenied;
-      if (!mayWrite()) return failure.permissionDenied;
+      if (!playingHere()) return failure.permissionDenied;
       try {
         const text = store.getItem(storagePrefix + name);
         if (text === null) return failure.fileNotFound;
@@ -232,8 +218,8 @@
     },
 
     remove(name) {
-      if (!mayWrite()) return;
-      if (name === journalName) journal = null;
+      if (!playingHere()) return;
+      stored.delete(name);
       try {
         storage()?.removeItem(storagePrefix + name);
       } catch {
@@ -479,6 +465,7 @@
 
   function startGame() {
     started = true;
+    focusGame();
     createVizer({
       page,
       print: (text) => console.log(text),
@@ -490,11 +477,12 @@
   function showElsewhere(text) {
     elsewhereText.textContent = text;
     elsewhere.hidden = false;
+    document.getElementById('play-here').focus();
   }
 
-  // Asks for the lock; resolves true once this tab holds it, false when it
-  // was not to be had. A lock later taken from this tab by force moves the
-  // game away from it.
+  // Resolves true once this tab holds the lock, false when it was not to be
+  // had. A lock later taken from this tab by force moves the game away (a
+  // tab frozen meanwhile learns it before any key can reach it).
   function acquire(options) {
     return new Promise((resolve) => {
       let held = false;
@@ -504,13 +492,6 @@
           return undefined;
         }
         held = true;
-        try {
-          storage()?.setItem(storagePrefix + ownerName, tabId);
-          ownerStored = true;
-        } catch {
-          // storage refused: the game plays here all the same, and fails its saves
-          ownerStored = false;
-        }
         resolve(true);
         return new Promise((release) => {
           releaseLock = release;
@@ -522,8 +503,8 @@
     });
   }
 
-  // Another tab plays now: this one stops taking keys and writing, and offers
-  // to take the game back.
+  // Another tab plays now: this one takes no more keys, writes nothing more
+  // and offers to take the game back.
   function gameMoved() {
     const release = releaseLock;
     releaseLock = null;
@@ -542,11 +523,8 @@
   document.getElementById('play-here').addEventListener('click', async () => {
     elsewhere.hidden = true;
     channel?.postMessage('take');
-    const waited = new AbortController();
-    const timer = setTimeout(() => waited.abort(), handOverTime);
-    let held = await acquire({ signal: waited.signal });
-    clearTimeout(timer);
-    if (!held) held = await acquire({ steal: true });
+    const held = (await acquire({ signal: AbortSignal.timeout(handOverTime) })) ||
+      (await acquire({ steal: true }));
     if (!held) {
       showElsewhere('The game is open in another tab.');
       return;
@@ -563,7 +541,6 @@
   });
 
   fit();
-  focusGame();
   if (!navigator.locks) {
     startGame();
   } else {
