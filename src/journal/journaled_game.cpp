@@ -30,10 +30,7 @@ JournaledGame::JournaledGame(Host& host, FileSystem& files, JournalStorage& stor
       progress_(files),
       writer_(storage, JournalHeader{lock_flags, progress_.binding()}, &tell_),
       start_(prepare(progress_.binding(), storage, lock_flags, tell_, writer_)),
-      host_(host, writer_, std::move(start_.restore), start_.lock_flags,
-            [this] {
-              if (tell_) tell_(journal_note::restored);
-            }),
+      host_(host, writer_, std::move(start_.restore), start_.lock_flags, &tell_),
       runner_(host_, progress_, start_.lock_flags) {}
 
 JournaledGame::Start JournaledGame::prepare(const ProgressBinding& progress,

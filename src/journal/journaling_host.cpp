@@ -3,16 +3,17 @@
 #include <utility>
 
 #include "display/screen.h"
+#include "journal/journal_notes.h"
 
 namespace vizer {
 
 JournalingHost::JournalingHost(Host& host, JournalWriter& writer, std::vector<WaitResult> restore,
-                               std::uint8_t lock_flags, std::function<void()> on_restored)
+                               std::uint8_t lock_flags, const JournalWriter::Tell* tell)
     : host_(host),
       writer_(writer),
       restore_(std::move(restore)),
       lock_flags_(lock_flags),
-      on_restored_(std::move(on_restored)),
+      tell_(tell),
       live_(restore_.empty()) {}
 
 void JournalingHost::present(const Screen& screen, std::span<const FrameRect> changed) {
@@ -76,7 +77,7 @@ void JournalingHost::go_live() {
   if (last_said_.said) say(last_said_);
   last_said_ = {};
   last_square_said_ = {};
-  if (on_restored_) on_restored_();
+  if (tell_ != nullptr && *tell_) (*tell_)(journal_note::restored);
 }
 
 void JournalingHost::say(const Kept& kept) {

@@ -22,10 +22,11 @@ namespace vizer {
 
 class JournalingHost : public Host {
  public:
-  // lock_flags: the shift-state byte the game starts with; on_restored: told
-  // once, when a restore of at least one wait is over.
+  // lock_flags: the shift-state byte the game starts with; tell, when given,
+  // says so once a restore of at least one wait is over, and must outlive
+  // the host.
   JournalingHost(Host& host, JournalWriter& writer, std::vector<WaitResult> restore,
-                 std::uint8_t lock_flags, std::function<void()> on_restored);
+                 std::uint8_t lock_flags, const JournalWriter::Tell* tell);
 
   void present(const Screen& screen, std::span<const FrameRect> changed) override;
   WaitResult wait(WaitFor why) override;
@@ -51,7 +52,7 @@ class JournalingHost : public Host {
   std::vector<WaitResult> restore_;
   std::size_t next_ = 0;
   std::uint8_t lock_flags_;
-  std::function<void()> on_restored_;
+  const JournalWriter::Tell* tell_;
   bool live_ = false;
   // The announcements of the restore that the host still has to hear.
   struct Kept {

@@ -67,7 +67,7 @@ void try_journal(std::string_view bytes) {
   vizer::testing::MemoryJournalStorage storage;
   vizer::JournalWriter writer(storage, chain, nullptr);
   const std::uint8_t lock_flags = journal.header.lock_flags;
-  vizer::JournalingHost host(after, writer, std::move(journal.waits), lock_flags, {});
+  vizer::JournalingHost host(after, writer, std::move(journal.waits), lock_flags, nullptr);
   vizer::fuzzing::NoFiles files;
   vizer::GameRunner runner(host, files, lock_flags);
   runner.run();
