@@ -4,8 +4,7 @@
 
 namespace vizer {
 
-JournalWriter::JournalWriter(JournalStorage& storage, const JournalHeader& header,
-                             const Tell* tell)
+JournalWriter::JournalWriter(JournalStorage& storage, const JournalHeader& header, const Tell* tell)
     : storage_(storage), tell_(tell) {
   header_ = encode_header(header, chain_);
 }

@@ -81,5 +81,4 @@ Target resolve_target(Descriptor directory, std::string name) {
   raise_failure(failure::bad_file_name);
 }
 
-
 }  // namespace vizer

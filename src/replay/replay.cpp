@@ -86,9 +86,11 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     const std::unique_ptr<FileSystem> files = system_files().game_files(options.dir);
     // A scripted run depends on nothing an earlier run left unless asked.
     const std::unique_ptr<JournalStorage> journal =
-        options.journal ? system_files().journal_storage(options.dir) : std::make_unique<NoJournal>();
-    JournaledGame runner(host, *files, *journal, options.num_lock ? lock_bit::num_lock : 0,
-                         [&err](std::string_view note) { err << "vizer-replay: " << note << "\n"; });
+        options.journal ? system_files().journal_storage(options.dir)
+                        : std::make_unique<NoJournal>();
+    JournaledGame runner(
+        host, *files, *journal, options.num_lock ? lock_bit::num_lock : 0,
+        [&err](std::string_view note) { err << "vizer-replay: " << note << "\n"; });
     Game& game = runner.game();
 
     const ProgramEnd end = runner.run();

@@ -53,8 +53,7 @@ int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& pl
   SdlHost host(window, num_lock, signal_event, lock_flags, title,
                ScreenshotPlace{places.screenshots, system_folders(), system_files()});
   const std::unique_ptr<FileSystem> files = system_files().game_files(places.game.path);
-  const std::unique_ptr<JournalStorage> journal =
-      system_files().journal_storage(places.game.path);
+  const std::unique_ptr<JournalStorage> journal = system_files().journal_storage(places.game.path);
   JournaledGame runner(host, *files, *journal, lock_flags, [&title](std::string_view note) {
     std::cerr << "vizer: " << note << "\n";
     title.show_for(note, journal_note_time);

@@ -27,8 +27,8 @@ Watched& watched() {
 
 int ignore_destroyed_window(Display* display, XErrorEvent* error) {
   Watched& w = watched();
-  const bool names_the_window = error->resourceid == w.window &&
-                                (error->error_code == BadWindow || error->error_code == BadDrawable);
+  const bool names_the_window = error->resourceid == w.window && (error->error_code == BadWindow ||
+                                                                  error->error_code == BadDrawable);
   if (!names_the_window) return w.before != nullptr ? w.before(display, error) : 0;
   if (!w.gone) {
     w.gone = true;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/keystroke.h"
@@ -122,8 +122,7 @@ TEST(JournalFormat, EveryChangedByteIsFound) {
     for (const int flip : {0x01, 0x80, 0xFF}) {
       std::string changed = bytes;
       changed[at] = static_cast<char>(changed[at] ^ flip);
-      EXPECT_TRUE(fault_of(changed).has_value())
-          << "byte " << at << " ^ " << flip;
+      EXPECT_TRUE(fault_of(changed).has_value()) << "byte " << at << " ^ " << flip;
     }
   }
 }

@@ -160,9 +160,8 @@ TEST_F(JournaledGames, ARestoreTellsAScreenReaderOnlyWhereTheGameStands) {
   ASSERT_GE(first.said.size(), 2u);
   const GameRun back = play({});
   ASSERT_EQ(back.said.size(), 2u);
-  auto last_square = std::find_if(first.said.rbegin(), first.said.rend(), [](const auto& said) {
-    return said.what == Announced::square;
-  });
+  auto last_square = std::find_if(first.said.rbegin(), first.said.rend(),
+                                  [](const auto& said) { return said.what == Announced::square; });
   ASSERT_NE(last_square, first.said.rend());
   EXPECT_EQ(back.said[0].text, last_square->text);
   EXPECT_EQ(back.said[0].what, Announced::square);
