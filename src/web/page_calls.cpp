@@ -79,6 +79,10 @@ int store_file(std::string_view name, std::string_view bytes) {
   return vizer_page_store(name.data(), size_of(name), bytes.data(), size_of(bytes));
 }
 
+int copy_stored(std::string_view name, std::string_view kept) {
+  return vizer_page_keep_aside(name.data(), size_of(name), kept.data(), size_of(kept));
+}
+
 std::optional<std::string> keep_aside(std::string_view name, int& failure) {
   constexpr int attempts = 100;
   for (int number = 0; number < attempts; ++number) {
@@ -93,10 +97,6 @@ std::optional<std::string> keep_aside(std::string_view name, int& failure) {
   }
   failure = failure::path_file_access_error;
   return std::nullopt;
-}
-
-int copy_stored(std::string_view name, std::string_view kept) {
-  return vizer_page_keep_aside(name.data(), size_of(name), kept.data(), size_of(kept));
 }
 
 int append_to_file(std::string_view name, std::string_view bytes) {
