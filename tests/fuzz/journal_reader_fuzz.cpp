@@ -65,7 +65,8 @@ void try_journal(std::string_view bytes) {
 
   AfterTheJournal after;
   vizer::testing::MemoryJournalStorage storage;
-  vizer::JournalWriter writer(storage, chain, nullptr);
+  vizer::JournalWriter writer(storage, journal.header, nullptr);
+  writer.go_on_after(chain);
   const std::uint8_t lock_flags = journal.header.lock_flags;
   vizer::JournalingHost host(after, writer, std::move(journal.waits), lock_flags, nullptr);
   vizer::fuzzing::NoFiles files;
