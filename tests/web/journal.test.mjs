@@ -74,7 +74,7 @@ async function openSecondTab(context) {
 }
 
 const elsewhere = (tab) => tab.page.textContent('#elsewhere-text');
-const playing = (tab) => tab.page.evaluate(() => vizer.playing());
+const playing = (tab) => tab.page.isHidden('#elsewhere');
 const journal = (tab) => tab.page.evaluate(() => localStorage.getItem('vizer/.vizer5.sav.journal'));
 
 async function expectOnePlaying(tabs, which, what) {

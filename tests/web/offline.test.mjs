@@ -1,7 +1,7 @@
 // The page as an app. Served over http(s) it registers a service worker
 // that keeps its files and links a manifest, so Chromium can install it and
 // it plays with the server gone; a new build served is taken whole on the
-// next visit, and a server caught half-way through an update never gets a
+// next load, and a server caught half-way through an update never gets a
 // page.js of one build run with a vizer.js of another. Opened from disk it does none
 // of this, without an error. The worker and the manifest stay small.
 import assert from 'node:assert/strict';
@@ -10,20 +10,18 @@ import { appendFileSync, copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmS
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
 import { frameDifference, GamePage, launchBrowser, launchProfile, offlineFiles, webDir } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
 import { parseScript } from './lib/script.mjs';
 import { serve } from './lib/server.mjs';
+import { gzippedSize, kilobytes, pageFiles } from './lib/sizes.mjs';
 
 const top = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
 
 function cacheNameOf(dir) {
   return /^const cacheName = '([^']+)';$/m.exec(readFileSync(join(dir, 'service-worker.js'), 'utf8'))[1];
 }
-
-const gzipped = (path) => gzipSync(readFileSync(path), { level: 9 }).length;
 
 // A build of the page in `dir`, told apart from the others by `mark`, which
 // its page.js and its vizer.js each keep in a global of their own, with its
@@ -63,9 +61,9 @@ function settledUpdate(game) {
 }
 
 // The build is served from a folder, game/, so that a page of the same
-// site outside it is no page of the game's and can watch its worker: a new
-// build's worker takes over only once no page of the old one is open, and a
-// moment after the last one closes. Waits for that from such a page.
+// site outside it is no page of the game's and can watch its worker: the
+// newest worker takes over, and clears the copies of the builds before it,
+// once no page of the game is open. Waits for that from such a page.
 async function takenOver(context, site) {
   const probe = await context.newPage();
   await probe.goto(`${site}/probe.html`);
@@ -81,11 +79,10 @@ before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser.close(); });
 
 test('the manifest and the worker add at most 5 KB gzipped, and the page stays under 90 KB', () => {
-  const added = gzipped(join(webDir, 'manifest.webmanifest')) + gzipped(join(webDir, 'service-worker.js'));
-  assert.ok(added <= 5 * 1024, `manifest and worker: ${(added / 1024).toFixed(1)} KB gzipped`);
-  const names = [...Object.keys(offlineFiles(webDir)), 'service-worker.js'];
-  const whole = names.reduce((sum, name) => sum + gzipped(join(webDir, name)), 0);
-  assert.ok(whole < 90 * 1024, `the page, all its files: ${(whole / 1024).toFixed(1)} KB gzipped`);
+  const added = gzippedSize(webDir, 'manifest.webmanifest') + gzippedSize(webDir, 'service-worker.js');
+  assert.ok(added <= 5 * 1024, `manifest and worker: ${kilobytes(added)} gzipped`);
+  const whole = pageFiles(webDir).reduce((sum, name) => sum + gzippedSize(webDir, name), 0);
+  assert.ok(whole < 90 * 1024, `the page, all its files: ${kilobytes(whole)} gzipped`);
 });
 
 test('opened from disk the page links no manifest, registers no worker and shows no error', async () => {
@@ -97,7 +94,7 @@ test('opened from disk the page links no manifest, registers no worker and shows
   await game.close();
 });
 
-test('served over http, it installs, plays offline, and takes a new build whole on the next visit', async () => {
+test('served over http, it installs, plays offline, and takes a new build whole on the next load', async () => {
   const site = mkdtempSync(join(tmpdir(), 'vizer-offline-'));
   const served = join(site, 'game');
   mkdirSync(served);
@@ -140,18 +137,27 @@ test('served over http, it installs, plays offline, and takes a new build whole 
     game = await GamePage.open(null, { url, context });
     assert.deepEqual(await builds(game), ['A', 'A'], 'a server half-way through gives the old build whole');
 
-    // Build B whole: its worker is ready, but an open page keeps its build,
-    // reloaded too; the next visit is B, and A's copy goes.
+    // Build B whole: the next load is B, all of it.
     writeFileSync(join(served, 'vizer.js'), vizerB);
-    assert.deepEqual(await settledUpdate(game), { caches: [cacheA, cacheB], waiting: true });
     await game.reload();
-    assert.deepEqual(await builds(game), ['A', 'A']);
+    assert.deepEqual(await builds(game), ['B', 'B'], 'the load after an update is the new build');
+
+    // Build C, found by an open page's own update check: that page's game
+    // goes on with B, and its next load is C.
+    const cacheC = markedBuild(served, 'C');
+    assert.equal((await settledUpdate(game)).waiting, true);
+    assert.deepEqual(await builds(game), ['B', 'B']);
+    await game.reload();
+    assert.deepEqual(await builds(game), ['C', 'C']);
+    assert.deepEqual(game.errors, []);
+
+    // With no page of the game open, C's worker takes over and the older
+    // copies go.
     await game.close();
     await takenOver(context, origin);
     game = await GamePage.open(null, { url, context });
-    assert.deepEqual(await builds(game), ['B', 'B']);
-    assert.deepEqual(await game.page.evaluate(() => caches.keys()), [cacheB]);
-    assert.deepEqual(game.errors, []);
+    assert.deepEqual(await builds(game), ['C', 'C']);
+    assert.deepEqual(await game.page.evaluate(() => caches.keys()), [cacheC]);
     await game.close();
   } finally {
     await server.stop();

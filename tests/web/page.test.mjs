@@ -3,13 +3,12 @@
 // same game from a plain local web server.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
 import { frameDifference, GamePage, launchBrowser, webDir } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
 import { parseScript } from './lib/script.mjs';
 import { serve } from './lib/server.mjs';
+import { gzippedSize, kilobytes, sizeRows } from './lib/sizes.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -152,8 +151,24 @@ test('on a touch screen the touch row and the soft keyboard play a short game', 
 });
 
 test('the game, WebAssembly included, stays under its budget of 80 KB gzipped', () => {
-  const size = gzipSync(readFileSync(join(webDir, 'vizer.js')), { level: 9 }).length;
-  assert.ok(size < 80 * 1024, `vizer.js is ${(size / 1024).toFixed(1)} KB gzipped`);
+  const size = gzippedSize(webDir, 'vizer.js');
+  assert.ok(size < 80 * 1024, `vizer.js is ${kilobytes(size)} gzipped`);
+});
+
+test('the README gives the gzipped sizes that the build makes, within 2 %', () => {
+  const readme = readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
+  const close = (kb, bytes) => Math.abs(kb * 1024 - bytes) <= 0.02 * bytes;
+  const rows = sizeRows(webDir);
+  for (const [what, bytes] of rows) {
+    const row = readme.split('\n').find((line) => line.startsWith(`| ${what} `));
+    assert.ok(row, `the README has no row "${what}"`);
+    const given = Number(/\| ([\d.]+) KB \|/.exec(row)?.[1]);
+    assert.ok(close(given, bytes), `${what}: the README says ${given} KB, the build makes ${kilobytes(bytes)}`);
+  }
+  const [, [, page]] = rows;
+  const abouts = [...readme.matchAll(/about ([\d.]+) KB gzipped/g)].map((match) => Number(match[1]));
+  assert.ok(abouts.length > 0, 'the README gives the whole page as "about N KB gzipped"');
+  for (const given of abouts) assert.ok(close(given, page), `the README says about ${given} KB, the page is ${kilobytes(page)}`);
 });
 
 test('the page also runs from a plain local web server', async () => {

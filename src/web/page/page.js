@@ -17,15 +17,14 @@
   const said = document.getElementById('said');
   const summary = document.getElementById('summary');
   const elsewhere = document.getElementById('elsewhere');
-  const elsewhereText = document.getElementById('elsewhere-text');
+  const playHere = document.getElementById('play-here');
 
   const storagePrefix = 'vizer/';
   const progressFileName = 'vizer5.sav';
   const journalName = '.vizer5.sav.journal';
-  // One tab plays on the storage at a time: the one holding this lock.
+  // The tab holding the lock plays; asked to hand it over, it has this long.
   const lockName = 'vizer-game';
   const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('vizer') : null;
-  // How long a tab asked to hand the game over may take before it is taken.
   const handOverTime = 3000;
   // Failure numbers the game knows (the same as for files on disk).
   const failure = { fileNotFound: 53, deviceError: 57, diskFull: 61, permissionDenied: 70, pathFileAccess: 75 };
@@ -97,8 +96,7 @@
     return !navigator.locks || releaseLock !== null;
   }
 
-  // What this tab last stored, so that a key's record appends without
-  // reading the journal back.
+  // What this tab stored, so that a key's record appends without a read.
   const stored = new Map();
 
   function storeText(name, text) {
@@ -114,7 +112,6 @@
     }
   }
 
-  // The journal's stores say whether it is kept.
   function storeJournal(name, text) {
     const result = storeText(name, text);
     if (name === journalName) journalLost = result !== 0;
@@ -401,8 +398,7 @@
       showNote(`${file.name} could not be kept: the browser's storage is full or switched off.`);
       return;
     }
-    // The game played so far belonged to the file just replaced.
-    page.remove(journalName);
+    page.remove(journalName);  // it was the replaced file's
     // The game reads its progress file when it starts.
     leavingOnPurpose = true;
     location.reload();
@@ -429,8 +425,7 @@
     fit();
   });
 
-  // The journal brings every letter back on the next load; only where it
-  // cannot be stored would closing the tab lose letters.
+  // The journal brings every letter back; only without it are they lost.
   window.addEventListener('beforeunload', (event) => {
     if (unsaved && journalLost && playingHere() && !leavingOnPurpose) {
       event.preventDefault();
@@ -456,12 +451,13 @@
   window.vizer = {
     timing,
     waiting: () => wakeGame !== null,
-    playing: playingHere,
     ended: () => startNewGame !== null,
     unsaved: () => unsaved,
   };
 
   // --- One tab plays -----------------------------------------------------------
+
+  const openElsewhere = 'The game is open in another tab.';
 
   function startGame() {
     started = true;
@@ -475,42 +471,25 @@
   }
 
   function showElsewhere(text) {
-    elsewhereText.textContent = text;
+    elsewhere.firstElementChild.textContent = text;
     elsewhere.hidden = false;
-    document.getElementById('play-here').focus();
+    playHere.focus();
   }
 
-  // Resolves true once this tab holds the lock, false when it was not to be
-  // had. A lock later taken from this tab by force moves the game away (a
-  // tab frozen meanwhile learns it before any key can reach it).
-  function acquire(options) {
-    return new Promise((resolve) => {
-      let held = false;
-      navigator.locks.request(lockName, options, (lock) => {
-        if (!lock) {
-          resolve(false);
-          return undefined;
-        }
-        held = true;
-        resolve(true);
-        return new Promise((release) => {
-          releaseLock = release;
-        });
-      }).catch(() => {
-        if (held) gameMoved();
-        else resolve(false);
-      });
-    });
-  }
+  // Whether the lock was had; one taken by force moves the game away.
+  const acquire = (options) => new Promise((resolve) => {
+    let held = false;
+    navigator.locks.request(lockName, options, (lock) => {
+      resolve((held = lock !== null));
+      return held && new Promise((release) => { releaseLock = release; });
+    }).catch(() => (held ? gameMoved() : resolve(false)));
+  });
 
-  // Another tab plays now: this one takes no more keys, writes nothing more
-  // and offers to take the game back.
+  // Another tab plays: this one takes no keys and writes nothing more.
   function gameMoved() {
-    const release = releaseLock;
-    releaseLock = null;
-    game = null;
+    releaseLock?.();
+    releaseLock = game = null;
     playAgain.hidden = true;
-    if (release) release();
     showElsewhere('The game moved to another tab.');
   }
 
@@ -518,35 +497,23 @@
     if (event.data === 'take' && releaseLock) gameMoved();
   });
 
-  // "Play here": the tab playing is asked to hand the game over, with all
-  // the journal has; one that does not answer (frozen) has it taken.
-  document.getElementById('play-here').addEventListener('click', async () => {
+  // The tab playing is asked to hand the game over; one that does not answer
+  // (frozen) has it taken. A game stopped here starts anew, from the journal.
+  playHere.addEventListener('click', async () => {
     elsewhere.hidden = true;
     channel?.postMessage('take');
-    const held = (await acquire({ signal: AbortSignal.timeout(handOverTime) })) ||
-      (await acquire({ steal: true }));
-    if (!held) {
-      showElsewhere('The game is open in another tab.');
-      return;
-    }
-    // A game stopped here cannot go on: the page starts anew, and comes back
-    // where the other tab left the game.
-    if (started) {
+    if (!(await acquire({ signal: AbortSignal.timeout(handOverTime) })) && !(await acquire({ steal: true }))) {
+      showElsewhere(openElsewhere);
+    } else if (started) {
       leavingOnPurpose = true;
       releaseLock();
       location.reload();
-      return;
+    } else {
+      startGame();
     }
-    startGame();
   });
 
   fit();
-  if (!navigator.locks) {
-    startGame();
-  } else {
-    acquire({ ifAvailable: true }).then((held) => {
-      if (held) startGame();
-      else showElsewhere('The game is open in another tab.');
-    });
-  }
+  if (navigator.locks) acquire({ ifAvailable: true }).then((held) => (held ? startGame() : showElsewhere(openElsewhere)));
+  else startGame();
 })();
