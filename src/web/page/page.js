@@ -459,15 +459,23 @@
 
   const openElsewhere = 'The game is open in another tab.';
 
+  // The game's WebAssembly comes gzipped inside vizer.js (a page opened from
+  // disk may fetch no .wasm file); the browser unpacks it.
+  function unpackedWasm() {
+    const packed = Uint8Array.from(atob(createVizer.packedWasm), (c) => c.charCodeAt(0));
+    return new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+  }
+
   function startGame() {
     started = true;
     focusGame();
-    createVizer({
+    unpackedWasm().then((wasmBinary) => createVizer({
       page,
+      wasmBinary,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: (what) => showNote(`The game stopped: ${what}`),
-    });
+    })).catch((error) => showNote(`The game could not start: ${error}`));
   }
 
   function showElsewhere(text) {
