@@ -1,6 +1,8 @@
 // vizer-replay: plays the game headless from a script of keys and saves what
 // the screen shows; see README.md for the script language.
 
+#include <signal.h>
+
 #include <exception>
 #include <iostream>
 #include <string_view>
@@ -39,6 +41,9 @@ int replay_main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the size the process may write fails like a full disk and
+  // is reported, rather than end the tool without a word.
+  ::signal(SIGXFSZ, SIG_IGN);
   try {
     return replay_main(argc, argv);
   } catch (const std::exception& error) {

@@ -8,7 +8,8 @@
 #include <stdexcept>
 
 #include "desktop/system.h"
-#include "driver/game_runner.h"
+#include "journal/journaled_game.h"
+#include "journal/no_journal.h"
 #include "output/presented_frame.h"
 #include "output/text_dump.h"
 #include "png/png_writer.h"
@@ -56,8 +57,8 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     err << "vizer-replay: " << error.what() << "\n";
     return 1;
   }
-  if (!std::filesystem::is_directory(options.dir)) {
-    err << "vizer-replay: " << options.dir << " is not a directory\n";
+  if (auto problem = system_folders().directory_problem(options.dir)) {
+    err << "vizer-replay: " << *problem << "\n";
     return 1;
   }
 
@@ -83,7 +84,13 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     });
     if (announcements != nullptr) host.write_announcements_to(*announcements);
     const std::unique_ptr<FileSystem> files = system_files().game_files(options.dir);
-    GameRunner runner(host, *files, options.num_lock ? lock_bit::num_lock : 0);
+    // A scripted run depends on nothing an earlier run left unless asked.
+    const std::unique_ptr<JournalStorage> journal =
+        options.journal ? system_files().journal_storage(options.dir)
+                        : std::make_unique<NoJournal>();
+    JournaledGame runner(
+        host, *files, *journal, options.num_lock ? lock_bit::num_lock : 0,
+        [&err](std::string_view note) { err << "vizer-replay: " << note << "\n"; });
     Game& game = runner.game();
 
     const ProgramEnd end = runner.run();

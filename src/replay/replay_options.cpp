@@ -11,6 +11,7 @@ constexpr auto replay_known_options = std::to_array<KnownOption>({
     {"numlock", true},
     {"state", true},
     {"announcements", true},
+    {"journal", false},
     {"", true, 'e'},
     {"dump-puzzle", false},
     {"list-tokens", false},
@@ -28,6 +29,8 @@ const std::string_view replay_option_list =
     "  --announcements FILE\n"
     "                     write what a screen reader is told to FILE (- for\n"
     "                     standard output), one text a line, as the game says it\n"
+    "  --journal          journal the keys beside vizer5.sav, as the window does, and first\n"
+    "                     bring back a game that its journal shows was cut short\n"
     "  -e SCRIPT          the script itself, instead of a SCRIPT-FILE\n"
     "  --dump-puzzle      print the built-in puzzle's solution and clues, and exit\n"
     "  --list-tokens      print the script's named tokens, each with its keystroke and\n"
@@ -61,6 +64,8 @@ std::variant<ReplayOptions, UsageError> parse_replay_options(
     } else if (name == "numlock") {
       if (value != "on" && value != "off") return UsageError{"--numlock takes on or off"};
       options.num_lock = value == "on";
+    } else if (name == "journal") {
+      options.journal = true;
     } else if (name == "dump-puzzle") {
       options.dump_puzzle = true;
     } else if (name == "list-tokens") {

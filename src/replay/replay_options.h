@@ -13,7 +13,7 @@ namespace vizer {
 
 inline constexpr std::string_view replay_usage =
     "usage: vizer-replay [--dir DIR] [--out DIR] [--numlock on|off] [--state FILE] "
-    "[--announcements FILE] (SCRIPT-FILE | -e SCRIPT)";
+    "[--announcements FILE] [--journal] (SCRIPT-FILE | -e SCRIPT)";
 
 // What --help prints after the usage: what the tool does and every option.
 extern const std::string_view replay_option_list;
@@ -22,6 +22,7 @@ struct ReplayOptions {
   std::string dir = ".";  // where the progress file lives
   std::string out = ".";  // where screenshots go
   bool num_lock = false;  // the Num Lock state the keyboard starts with
+  bool journal = false;   // keep a journal beside vizer5.sav, and restore from one
   std::optional<std::string> state_file;
   std::optional<std::string> announcements_file;  // "-": standard output
   std::optional<std::string> script_file;

@@ -1,5 +1,5 @@
 // vizer in a browser tab: game after game on the page's canvas, with the
-// progress file in the browser's storage. The page (page/page.js) creates
+// progress file and the game's journal in the browser's storage. The page (page/page.js) creates
 // this module and hands its key events to the two exports below (listed
 // in the link options).
 
@@ -7,8 +7,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "driver/game_runner.h"
+#include "journal/journaled_game.h"
 #include "web/browser_file_system.h"
+#include "web/browser_journal_storage.h"
 #include "web/page_calls.h"
 #include "web/web_host.h"
 
@@ -60,10 +61,12 @@ int vizer_text_typed() {
 int main() {
   vizer_page_connect(event_text.data(), static_cast<int>(event_text.size()));
   vizer::BrowserFileSystem files([] { host.progress_saved(); });
+  vizer::BrowserJournalStorage journal;
   for (;;) {
-    vizer::GameRunner runner(host, files);
     host.begin_game(0);
-    const vizer::ProgramEnd end = runner.run();
+    vizer::JournaledGame game(host, files, journal, 0,
+                              [](std::string_view note) { vizer::page::note(note); });
+    const vizer::ProgramEnd end = game.run();
     host.end_game();
     vizer::page::game_ended(end.message);
     vizer::page::wait_for_new_game();

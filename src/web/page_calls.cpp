@@ -18,6 +18,7 @@ int vizer_page_stored_length(const char* name, int length);
 int vizer_page_copy_stored(const char* name, int length, char* out, int capacity);
 int vizer_page_store(const char* name, int length, const char* bytes, int size);
 int vizer_page_keep_aside(const char* name, int length, const char* kept, int kept_length);
+int vizer_page_append(const char* name, int length, const char* bytes, int size);
 void vizer_page_remove(const char* name, int length);
 }
 
@@ -78,12 +79,15 @@ int store_file(std::string_view name, std::string_view bytes) {
   return vizer_page_store(name.data(), size_of(name), bytes.data(), size_of(bytes));
 }
 
+int copy_stored(std::string_view name, std::string_view kept) {
+  return vizer_page_keep_aside(name.data(), size_of(name), kept.data(), size_of(kept));
+}
+
 std::optional<std::string> keep_aside(std::string_view name, int& failure) {
   constexpr int attempts = 100;
   for (int number = 0; number < attempts; ++number) {
     const std::string kept = kept_aside_name(name, number);
-    const int result =
-        vizer_page_keep_aside(name.data(), size_of(name), kept.data(), size_of(kept));
+    const int result = copy_stored(name, kept);
     if (result == 0) return kept;
     if (result == failure::file_not_found) return std::nullopt;
     if (result != failure::path_file_access_error) {
@@ -93,6 +97,10 @@ std::optional<std::string> keep_aside(std::string_view name, int& failure) {
   }
   failure = failure::path_file_access_error;
   return std::nullopt;
+}
+
+int append_to_file(std::string_view name, std::string_view bytes) {
+  return vizer_page_append(name.data(), size_of(name), bytes.data(), size_of(bytes));
 }
 
 void remove_file(std::string_view name) {

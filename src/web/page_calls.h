@@ -45,6 +45,15 @@ int store_file(std::string_view name, std::string_view bytes);
 // not be stored.
 std::optional<std::string> keep_aside(std::string_view name, int& failure);
 
+// Copies what is stored under a file name, as it is, to the name `kept`: 0,
+// or 53 when nothing is stored under the name, 75 when `kept` is taken, or
+// the failure number of a store that did not take it.
+int copy_stored(std::string_view name, std::string_view kept);
+
+// Adds bytes at the end of what is stored under a file name: 0, or a failure
+// number.
+int append_to_file(std::string_view name, std::string_view bytes);
+
 // Forgets the entry of a file name.
 void remove_file(std::string_view name);
 

@@ -1,11 +1,14 @@
 #pragma once
-// What every save that fails must show, and the progress it must keep.
+// What every save that fails must show, the progress it must keep, and the
+// names a save leaves.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "display/screen.h"
 #include "game/game.h"
@@ -16,6 +19,14 @@
 namespace vizer::testing {
 
 inline const std::string old_file = progress_file(letters_line("OLD"), " 3 ");
+
+inline std::vector<std::string> names_in(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
 
 // The end screen still comes; row 25 and the program's message say that the
 // progress was not saved and why; the exit status is 1.

@@ -1,13 +1,16 @@
-// Saves that the POSIX permission bits refuse.
+// Saves that the POSIX permission bits (or, for root, the immutable flag)
+// refuse.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "failed_save.h"
 #include "progress_test_game.h"
+#include "support/refusing_files.h"
 #include "support/text_cells.h"
 
 namespace vizer {
@@ -16,22 +19,45 @@ namespace {
 using testing::esc;
 using testing::expect_failed_save;
 using testing::letters_line;
+using testing::names_in;
 using testing::old_file;
 using testing::play_from;
 using testing::progress_file;
 using testing::progress_name;
 using testing::TestGame;
 
-TEST(SaveProgress, ReadOnlyDirectoryKeepsTheOldFileAndSaysSo) {
-  if (geteuid() == 0) GTEST_SKIP() << "the mode bits do not stop root from writing";
+// A read-only directory around a file that may not be written either: the
+// save fails, says so, and the old file stays.
+TEST(SaveProgress, ReadOnlyDirectoryAndFileKeepTheOldFileAndSaySo) {
   TestGame t;
   t.dir.write(progress_name, old_file);
-  ASSERT_EQ(chmod(t.dir.path().c_str(), 0555), 0);
+  testing::RefusingNewFiles directory(t.dir.path());
+  testing::RefusingWrites file(t.dir.path() / progress_name);
+  if (!directory.ok() || !file.ok()) GTEST_SKIP() << "this file system cannot refuse writes here";
   const auto start = play_from(t, "c", {"B", esc, "y"});
-  chmod(t.dir.path().c_str(), 0755);
+  file.undo();
+  directory.undo();
   expect_failed_save(t.game, start.end, "Path/File access error");
   EXPECT_EQ(t.state().last_error, failure::bad_file_name_or_number);
   EXPECT_EQ(t.dir.read(progress_name), old_file);
+}
+
+// A read-only directory around a file the player may write: saved in place,
+// with nothing more to say (the save could never succeed before).
+TEST(SaveProgress, ReadOnlyDirectoryWithAWritableFileSavesInPlace) {
+  TestGame t;
+  t.dir.write(progress_name, old_file);
+  testing::RefusingNewFiles directory(t.dir.path());
+  if (!directory.ok()) GTEST_SKIP() << "this file system cannot refuse new files here";
+  const auto start = play_from(t, "c", {"B", esc, "y"});
+  directory.undo();
+  ASSERT_TRUE(start.end.has_value());
+  EXPECT_EQ(start.end->reason, EndReason::quit);
+  EXPECT_EQ(start.end->message, "");
+  std::string saved = old_file;
+  saved[2] = 'B';  // continued on square 3
+  EXPECT_EQ(t.dir.read(progress_name), saved);
+  EXPECT_EQ(names_in(t.dir.path()), std::vector<std::string>{progress_name});
 }
 
 // A file the player may write but not read: play starts afresh with a

@@ -16,6 +16,7 @@ using testing::blank_line;
 using testing::esc;
 using testing::expect_failed_save;
 using testing::letters_line;
+using testing::names_in;
 using testing::old_file;
 using testing::play_from;
 using testing::progress_file;
@@ -127,14 +128,6 @@ struct DiskFullGame {
     return end;
   }
 };
-
-std::vector<std::string> names_in(const std::filesystem::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    names.push_back(entry.path().filename().string());
-  }
-  return names;
-}
 
 TEST(SaveProgress, DiskFullKeepsTheOldFileAndSaysSo) {
   DiskFullGame t;

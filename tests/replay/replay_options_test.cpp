@@ -38,6 +38,7 @@ const ReplayOptions everything = with([](ReplayOptions& o) {
   o.out = "o";
   o.num_lock = true;
   o.state_file = "s";
+  o.journal = true;
   o.announcements_file = "a";
   o.script_text = "x";
 });
@@ -46,9 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLines, ReplayOptionParsing,
     ::testing::Values(
         ParseCase{{"--dir", "d", "--out", "o", "--numlock", "on", "--state", "s", "--announcements",
-                   "a", "-e", "x"},
+                   "a", "--journal", "-e", "x"},
                   everything},
-        ParseCase{{"--dir=d", "--out=o", "--numlock=on", "--state=s", "--announcements=a", "-ex"},
+        ParseCase{{"--journal", "--dir=d", "--out=o", "--numlock=on", "--state=s",
+                   "--announcements=a", "-ex"},
                   everything},
         ParseCase{{"--announce", "-", "-ex"}, with([](ReplayOptions& o) {
                     o.announcements_file = "-";

@@ -207,3 +207,31 @@ TEST(Replay, AnnouncementsGoOneALineToStandardOutputOrAFile) {
 
 }  // namespace
 }  // namespace vizer
+
+namespace vizer {
+namespace {
+
+// A --dir that cannot be the game's directory is named with the reason.
+TEST(Replay, ADirectoryThatCannotBeUsedIsNamedWithWhy) {
+  TempDir dir;
+  dir.write("plain", "");
+  const std::string too_long = "/" + std::string(5000, 'd');
+  const std::string missing = (dir.path() / "missing").string();
+  const std::string plain = (dir.path() / "plain").string();
+  for (const auto& [path, message] : std::vector<std::pair<std::string, std::string>>{
+           {too_long, too_long + ": name too long"},
+           {missing, missing + " is not a directory"},
+           {plain, plain + " is not a directory"},
+       }) {
+    ReplayOptions options;
+    options.dir = path;
+    options.out = (dir.path() / "out").string();
+    options.script_text = "x";
+    std::ostringstream err;
+    EXPECT_EQ(run_replay(options, err), 1);
+    EXPECT_EQ(err.str(), "vizer-replay: " + message + "\n");
+  }
+}
+
+}  // namespace
+}  // namespace vizer

@@ -16,9 +16,16 @@
   const controls = document.getElementById('controls');
   const said = document.getElementById('said');
   const summary = document.getElementById('summary');
+  const elsewhere = document.getElementById('elsewhere');
+  const playHere = document.getElementById('play-here');
 
   const storagePrefix = 'vizer/';
   const progressFileName = 'vizer5.sav';
+  const journalName = '.vizer5.sav.journal';
+  // The tab holding the lock plays; asked to hand it over, it has this long.
+  const lockName = 'vizer-game';
+  const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('vizer') : null;
+  const handOverTime = 3000;
   // Failure numbers the game knows (the same as for files on disk).
   const failure = { fileNotFound: 53, deviceError: 57, diskFull: 61, permissionDenied: 70, pathFileAccess: 75 };
 
@@ -26,7 +33,10 @@
   let wakeGame = null;      // resolves the game's wait for input
   let startNewGame = null;  // resolves the wait after the end screen
   let unsaved = false;
+  let journalLost = false;  // the journal could not be stored: letters can be lost
   let leavingOnPurpose = false;
+  let releaseLock = null;   // lets the lock go, while this tab holds it
+  let started = false;      // the game module runs in this tab
   const timing = { keyTimes: [], keyToCanvas: [], titleShownAt: null };
 
   // --- The canvas ----------------------------------------------------------
@@ -81,15 +91,31 @@
     return failure.deviceError;
   }
 
+  // Only the tab that plays writes the game's files.
+  function playingHere() {
+    return !navigator.locks || releaseLock !== null;
+  }
+
+  // What this tab stored, so that a key's record appends without a read.
+  const stored = new Map();
+
   function storeText(name, text) {
     const store = storage();
     if (!store) return failure.permissionDenied;
+    if (!playingHere()) return failure.permissionDenied;
     try {
       store.setItem(storagePrefix + name, text);
+      stored.set(name, text);
       return 0;
     } catch (error) {
       return failureOfStore(error);
     }
+  }
+
+  function storeJournal(name, text) {
+    const result = storeText(name, text);
+    if (name === journalName) journalLost = result !== 0;
+    return result;
   }
 
   function showNote(text) {
@@ -167,11 +193,16 @@
       return storedText(name) ?? '';
     },
 
-    store: storeText,
+    store: storeJournal,
+
+    append(name, text) {
+      return storeJournal(name, (stored.get(name) ?? storedText(name) ?? '') + text);
+    },
 
     keepAside(name, kept) {
       const store = storage();
       if (!store) return failure.permissionDenied;
+      if (!playingHere()) return failure.permissionDenied;
       try {
         const text = store.getItem(storagePrefix + name);
         if (text === null) return failure.fileNotFound;
@@ -184,6 +215,8 @@
     },
 
     remove(name) {
+      if (!playingHere()) return;
+      stored.delete(name);
       try {
         storage()?.removeItem(storagePrefix + name);
       } catch {
@@ -327,6 +360,7 @@
   });
 
   playAgain.addEventListener('click', () => {
+    if (!playingHere()) return;
     playAgain.hidden = true;
     focusGame();
     showNote('');
@@ -364,6 +398,7 @@
       showNote(`${file.name} could not be kept: the browser's storage is full or switched off.`);
       return;
     }
+    page.remove(journalName);  // it was the replaced file's
     // The game reads its progress file when it starts.
     leavingOnPurpose = true;
     location.reload();
@@ -390,8 +425,9 @@
     fit();
   });
 
+  // The journal brings every letter back; only without it are they lost.
   window.addEventListener('beforeunload', (event) => {
-    if (unsaved && !leavingOnPurpose) {
+    if (unsaved && journalLost && playingHere() && !leavingOnPurpose) {
       event.preventDefault();
       event.returnValue = '';
     }
@@ -419,12 +455,73 @@
     unsaved: () => unsaved,
   };
 
-  fit();
-  focusGame();
-  createVizer({
-    page,
-    print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
-    onAbort: (what) => showNote(`The game stopped: ${what}`),
+  // --- One tab plays -----------------------------------------------------------
+
+  const openElsewhere = 'The game is open in another tab.';
+
+  // The game's WebAssembly comes gzipped inside vizer.js (a page opened from
+  // disk may fetch no .wasm file); the browser unpacks it.
+  function unpackedWasm() {
+    const packed = Uint8Array.from(atob(createVizer.packedWasm), (c) => c.charCodeAt(0));
+    return new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+  }
+
+  function startGame() {
+    started = true;
+    focusGame();
+    unpackedWasm().then((wasmBinary) => createVizer({
+      page,
+      wasmBinary,
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onAbort: (what) => showNote(`The game stopped: ${what}`),
+    })).catch((error) => showNote(`The game could not start: ${error}`));
+  }
+
+  function showElsewhere(text) {
+    elsewhere.firstElementChild.textContent = text;
+    elsewhere.hidden = false;
+    playHere.focus();
+  }
+
+  // Whether the lock was had; one taken by force moves the game away.
+  const acquire = (options) => new Promise((resolve) => {
+    let held = false;
+    navigator.locks.request(lockName, options, (lock) => {
+      resolve((held = lock !== null));
+      return held && new Promise((release) => { releaseLock = release; });
+    }).catch(() => (held ? gameMoved() : resolve(false)));
   });
+
+  // Another tab plays: this one takes no keys and writes nothing more.
+  function gameMoved() {
+    releaseLock?.();
+    releaseLock = game = null;
+    playAgain.hidden = true;
+    showElsewhere('The game moved to another tab.');
+  }
+
+  channel?.addEventListener('message', (event) => {
+    if (event.data === 'take' && releaseLock) gameMoved();
+  });
+
+  // The tab playing is asked to hand the game over; one that does not answer
+  // (frozen) has it taken. A game stopped here starts anew, from the journal.
+  playHere.addEventListener('click', async () => {
+    elsewhere.hidden = true;
+    channel?.postMessage('take');
+    if (!(await acquire({ signal: AbortSignal.timeout(handOverTime) })) && !(await acquire({ steal: true }))) {
+      showElsewhere(openElsewhere);
+    } else if (started) {
+      leavingOnPurpose = true;
+      releaseLock();
+      location.reload();
+    } else {
+      startGame();
+    }
+  });
+
+  fit();
+  if (navigator.locks) acquire({ ifAvailable: true }).then((held) => (held ? startGame() : showElsewhere(openElsewhere)));
+  else startGame();
 })();
