@@ -42,8 +42,11 @@ int replay_main(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   // A write past the size the process may write fails like a full disk and
-  // is reported, rather than end the tool without a word.
+  // is reported, rather than end the tool without a word. (Windows has no
+  // such limit.)
+#ifdef SIGXFSZ
   ::signal(SIGXFSZ, SIG_IGN);
+#endif
   try {
     return replay_main(argc, argv);
   } catch (const std::exception& error) {

@@ -8,10 +8,15 @@
 // COM0-9, LPT0-9, CONIN$, CONOUT$, with any extension), and text that is no
 // valid UTF-8.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace vizer {
+
+// The longest name of a file or folder that Windows' file systems take, in
+// UTF-16 units.
+inline constexpr std::size_t longest_file_name = 255;
 
 // The name in UTF-16, or failure 64.
 std::wstring windows_file_name(std::string_view name);

@@ -9,6 +9,7 @@
 
 #include "host/failure.h"
 #include "windows/handle.h"
+#include "windows/link_target.h"
 #include "windows/wide_text.h"
 #include "windows/windows_errors.h"
 #include "windows/windows_file_names.h"
@@ -27,8 +28,6 @@ constexpr std::size_t suffix_length = 6;
 // no file of the player's is ever taken for one of the game's temporaries.
 constexpr std::wstring_view temporary_start = L".";
 constexpr std::wstring_view temporary_end = L".tmp";
-// The longest name a Windows file system takes, in UTF-16 units.
-constexpr std::size_t longest_name = 255;
 constexpr int kept_name_attempts = 1000;
 // Another game saving the same multiply-linked file holds it for a moment;
 // something holding it for longer does not stop the save.
@@ -42,79 +41,11 @@ constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // The attributes a save carries over from the old file.
 constexpr DWORD kept_attributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                   FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-constexpr std::wstring_view long_path_start = L"\\\\?\\";
-constexpr std::wstring_view long_unc_start = L"\\\\?\\UNC\\";
 
 bool try_lock(HANDLE file) {
   OVERLAPPED at{};
   at.OffsetHigh = lock_offset_high;
   return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
-}
-
-bool same_path(std::wstring_view a, std::wstring_view b) {
-  return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
-                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
-}
-
-std::wstring joined(const std::wstring& directory, std::wstring_view name) {
-  std::wstring path = directory;
-  if (!path.ends_with(L'\\')) path += L'\\';
-  return path += name;
-}
-
-// The form of a full path that Windows takes as it stands, without the
-// length limit and without dropping dots and blanks.
-std::wstring long_form(const std::wstring& full) {
-  if (full.starts_with(long_path_start)) return full;
-  if (full.starts_with(L"\\\\")) return std::wstring(long_unc_start) + full.substr(2);
-  return std::wstring(long_path_start) + full;
-}
-
-// A path as the player writes it.
-std::string shown_form(const std::wstring& path) {
-  if (path.starts_with(long_unc_start)) {
-    return "\\\\" + narrowed(path.substr(long_unc_start.size()));
-  }
-  if (path.starts_with(long_path_start)) return narrowed(path.substr(long_path_start.size()));
-  return narrowed(path);
-}
-
-// The game's directory: a missing one (or a file in its place) is "Path not
-// found", whatever the file name.
-std::wstring directory_path(const std::string& directory) {
-  const std::optional<std::wstring> wide = widened(directory);
-  if (!wide || wide->empty()) raise_failure(failure::path_not_found);
-  std::wstring full(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n =
-        GetFullPathNameW(wide->c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (n == 0) raise_failure(failure::path_not_found);
-    const bool fits = n < full.size();
-    full.resize(n);
-    if (fits) break;
-  }
-  std::wstring path = long_form(full);
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) {
-    const DWORD error = GetLastError();
-    if (found_no_file(error)) raise_failure(failure::path_not_found);
-    raise_failure(failure_for_windows_error(error));
-  }
-  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) raise_failure(failure::path_not_found);
-  return path;
-}
-
-// Where an open file is, all links followed, in the long form.
-std::optional<std::wstring> final_path(HANDLE file) {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetFinalPathNameByHandleW(file, path.data(), static_cast<DWORD>(path.size()),
-                                              FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-    if (n == 0) return std::nullopt;
-    const bool fits = n < path.size();
-    path.resize(n);
-    if (fits) return path;
-  }
 }
 
 bool is_directory(const std::wstring& path) {
@@ -164,62 +95,11 @@ class WindowsInputFile : public InputFile {
   std::size_t filled_ = 0;
 };
 
-// --- Where a save goes -------------------------------------------------------------
-
-// The file a save writes: the one the name leads to, in its own directory.
-struct Target {
-  std::wstring directory;
-  std::wstring name;
-  // The directory as the player writes it, when it is not the game's.
-  std::string shown_directory;
-  // The file standing there now, if any.
-  std::optional<BY_HANDLE_FILE_INFORMATION> existing;
-
-  std::wstring path() const { return joined(directory, name); }
-  std::string shown(const std::string& file) const {
-    if (shown_directory.empty()) return file;
-    return shown_directory.ends_with('\\') ? shown_directory + file : shown_directory + "\\" + file;
-  }
-};
-
-Target resolve_target(std::wstring directory, std::wstring name) {
-  const std::wstring path = joined(directory, name);
-  const Handle file =
-      open_file(path, FILE_READ_ATTRIBUTES, share_all, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS);
-  if (!file) {
-    const DWORD error = GetLastError();
-    if (error != ERROR_FILE_NOT_FOUND) raise_failure(failure_for_windows_error(error));
-    // Something stands under the name that leads nowhere: a symbolic link
-    // stays what it is, so the save cannot go there.
-    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
-      raise_failure(failure::path_file_access_error);
-    }
-    return {std::move(directory), std::move(name), {}, std::nullopt};
-  }
-  BY_HANDLE_FILE_INFORMATION status{};
-  if (!GetFileInformationByHandle(file.get(), &status)) raise_last_windows_error();
-  Target target{std::move(directory), std::move(name), {}, status};
-
-  // A name that leads elsewhere, through symbolic links: the save goes to
-  // the file at the end, in that file's directory.
-  const Handle here = open_file(target.directory, FILE_READ_ATTRIBUTES, share_all, OPEN_EXISTING,
-                                FILE_FLAG_BACKUP_SEMANTICS);
-  const std::optional<std::wstring> reached = final_path(file.get());
-  const std::optional<std::wstring> own = here ? final_path(here.get()) : std::nullopt;
-  if (reached && own && !same_path(*reached, joined(*own, target.name))) {
-    const std::size_t separator = reached->rfind(L'\\');
-    target.directory = reached->substr(0, separator);
-    target.name = reached->substr(separator + 1);
-    target.shown_directory = shown_form(target.directory);
-  }
-  return target;
-}
-
 // --- Temporaries ---------------------------------------------------------------------
 
 std::wstring temporary_prefix(std::wstring_view name) {
   const std::size_t room =
-      longest_name - temporary_start.size() - 1 - suffix_length - temporary_end.size();
+      longest_file_name - temporary_start.size() - 1 - suffix_length - temporary_end.size();
   std::wstring_view kept = name.substr(0, room);
   // Never half a character.
   if (kept.size() < name.size() && IS_HIGH_SURROGATE(kept.back())) kept.remove_suffix(1);
@@ -465,6 +345,13 @@ class InPlaceOutput : public OutputFile {
   bool committed_ = false;
 };
 
+// The existing file of the target, to be written in place.
+std::unique_ptr<OutputFile> open_in_place(const Target& target) {
+  Handle file = open_file(target.path(), GENERIC_WRITE, share_all, OPEN_EXISTING, 0);
+  if (!file) raise_last_windows_error();
+  return std::make_unique<InPlaceOutput>(std::move(file));
+}
+
 }  // namespace
 
 WindowsFileSystem::WindowsFileSystem(std::string directory) : directory_(std::move(directory)) {}
@@ -490,28 +377,38 @@ std::unique_ptr<OutputFile> WindowsFileSystem::open_output(std::string_view name
   const std::string file_name(name);
   Target target = resolve_target(directory_path(directory_), wide_name);
   const bool unreadable = unreadable_->contains(name);
-  // A file of several links is written in place; a file the game could not
-  // read is never written over, even in place.
-  const bool in_place = target.existing && target.existing->nNumberOfLinks > 1 && !unreadable;
-  Handle old_file;
   if (target.existing) {
     // What the save would write over is not ours to: refuse now, before
-    // anything is written. A file can be put out of the way only with leave
-    // to delete it, and only while no other program holds it unshared.
+    // anything is written.
     const DWORD attributes = target.existing->dwFileAttributes;
     if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
       raise_failure(failure::path_file_access_error);
     }
-    old_file =
-        open_file(target.path(), in_place ? GENERIC_WRITE : DELETE, share_all, OPEN_EXISTING, 0);
-    if (!old_file) raise_last_windows_error();
   }
   const std::wstring prefix = temporary_prefix(target.name);
   remove_stale_temporaries(target.directory, prefix);
-  if (in_place) return std::make_unique<InPlaceOutput>(std::move(old_file));
-  Temporary temporary = create_temporary(target.directory, prefix);
-  return std::make_unique<ReplacingOutput>(std::move(target), std::move(temporary), unreadable_,
-                                           file_name);
+  // A file of several links is written in place; a file the game could not
+  // read is never written over, even in place.
+  const bool may_write_in_place = target.existing && !unreadable;
+  if (may_write_in_place && target.existing->nNumberOfLinks > 1) return open_in_place(target);
+  try {
+    // A file can be put out of the way only with leave to delete it, and
+    // only while no other program holds it unshared.
+    if (target.existing && !open_file(target.path(), DELETE, share_all, OPEN_EXISTING, 0)) {
+      raise_last_windows_error();
+    }
+    Temporary temporary = create_temporary(target.directory, prefix);
+    return std::make_unique<ReplacingOutput>(std::move(target), std::move(temporary),
+                                             unreadable_, file_name);
+  } catch (const Failure& refused) {
+    // A directory that takes no new file (or lets none go), around a file
+    // that may be written: the file itself takes the save, as for one of
+    // several links.
+    if (may_write_in_place && refused.number == failure::path_file_access_error) {
+      return open_in_place(target);
+    }
+    throw;
+  }
 }
 
 }  // namespace vizer

@@ -4,24 +4,21 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
-#include <random>
 
 #include "desktop/system.h"
+#include "host/failure.h"
 #include "windows/handle.h"
 #include "windows/wide_text.h"
 #include "windows/windows_errors.h"
 #include "windows/windows_file_system.h"
-#include "windows/write_all.h"
+#include "windows/windows_journal_storage.h"
 
 namespace vizer {
 namespace {
 
 constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-constexpr int temporary_name_attempts = 100;
-constexpr std::string_view suffix_characters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t suffix_length = 6;
 
 std::string last_error_text() {
   return windows_error_text(GetLastError());
@@ -36,25 +33,14 @@ std::optional<std::wstring> wide_path(const std::string& path) {
 
 const std::string not_utf8 = "the name is no valid UTF-8";
 
-// PATH.XXXXXX beside the file, made anew.
-Handle create_temporary_beside(const std::wstring& path, std::wstring& temporary) {
-  std::random_device random;
-  std::uniform_int_distribution<std::size_t> pick(0, suffix_characters.size() - 1);
-  for (int attempt = 0; attempt < temporary_name_attempts; ++attempt) {
-    temporary = path + L".";
-    for (std::size_t i = 0; i < suffix_length; ++i) temporary += suffix_characters[pick(random)];
-    Handle file = open_file(temporary, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
-    if (file || (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS)) {
-      return file;
-    }
-  }
-  return Handle();
-}
-
 }  // namespace
 
 std::unique_ptr<FileSystem> WindowsFiles::game_files(const std::string& folder) const {
   return std::make_unique<WindowsFileSystem>(folder);
+}
+
+std::unique_ptr<JournalStorage> WindowsFiles::journal_storage(const std::string& folder) const {
+  return std::make_unique<WindowsJournalStorage>(folder);
 }
 
 SmallFile WindowsFiles::read_small_file(const std::string& path, std::size_t longest) const {
@@ -70,10 +56,19 @@ SmallFile WindowsFiles::read_small_file(const std::string& path, std::size_t lon
     result.reason = windows_error_text(error);
     return result;
   }
-  std::array<char, 1024> buffer;
+  // Only a file on a disk holds settings: a pipe or a device would make the
+  // start wait, or feed it without end.
+  if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+    result.outcome = SmallFile::Outcome::failed;
+    result.reason = "not a plain file";
+    return result;
+  }
+  std::array<char, 4096> buffer;
   for (;;) {
+    const auto room =
+        static_cast<DWORD>(std::min(buffer.size(), longest + 1 - result.text.size()));
     DWORD got = 0;
-    if (!ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr)) {
+    if (!ReadFile(file.get(), buffer.data(), room, &got, nullptr)) {
       result.outcome = SmallFile::Outcome::failed;
       result.reason = last_error_text();
       break;
@@ -82,6 +77,7 @@ SmallFile WindowsFiles::read_small_file(const std::string& path, std::size_t lon
     result.text.append(buffer.data(), got);
     if (result.text.size() > longest) {
       result.outcome = SmallFile::Outcome::too_long;
+      result.text.clear();
       break;
     }
   }
@@ -90,23 +86,18 @@ SmallFile WindowsFiles::read_small_file(const std::string& path, std::size_t lon
 
 std::optional<std::string> WindowsFiles::replace_file(const std::string& path,
                                                       std::string_view text) const {
-  const auto wide = wide_path(path);
-  if (!wide) return not_utf8;
-  std::wstring temporary;
-  Handle file = create_temporary_beside(*wide, temporary);
-  if (!file) return last_error_text();
-  const bool written = write_all_at(file.get(), text, 0) && FlushFileBuffers(file.get());
-  const DWORD write_error = GetLastError();
-  file.close();
-  if (!written) {
-    DeleteFileW(temporary.c_str());
-    return windows_error_text(write_error);
-  }
-  if (!MoveFileExW(temporary.c_str(), wide->c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    const std::string reason = last_error_text();
-    DeleteFileW(temporary.c_str());
-    return reason;
+  const std::size_t separator = path.find_last_of("\\/");
+  const std::string folder = separator == std::string::npos ? "." : path.substr(0, separator + 1);
+  const std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
+  try {
+    WindowsFileSystem files(folder);
+    const auto file = files.open_output(name);
+    file->write(text);
+    // A disk that reports trouble once the file is in place has the settings
+    // all the same; they are remembered.
+    file->commit();
+  } catch (const Failure& failure) {
+    return std::string(failure_message(failure.number));
   }
   return std::nullopt;
 }

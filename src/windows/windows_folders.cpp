@@ -6,6 +6,8 @@
 // clang-format on
 
 #include "desktop/system.h"
+#include "windows/link_target.h"
+#include "windows/windows_file_names.h"
 #include "windows/wide_text.h"
 #include "windows/windows_errors.h"
 
@@ -27,6 +29,19 @@ bool is_separator(char c) {
   return c == '\\' || c == '/';
 }
 
+// Whether a folder or file named in the path has a name longer than Windows
+// takes, which some file systems report as no such file.
+bool names_too_long(const std::string& path) {
+  const std::optional<std::wstring> wide = widened(path);
+  if (!wide) return false;
+  std::size_t length = 0;
+  for (const wchar_t c : *wide) {
+    length = c == L'\\' || c == L'/' ? 0 : length + 1;
+    if (length > longest_file_name) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 PlayerDirectories WindowsFolders::player_directories() const {
@@ -34,7 +49,7 @@ PlayerDirectories WindowsFolders::player_directories() const {
   directories.data_home = known_folder(FOLDERID_RoamingAppData);
   directories.config_home = directories.data_home;
   if (std::string pictures = known_folder(FOLDERID_Pictures);
-      !pictures.empty() && is_directory(pictures)) {
+      !pictures.empty() && !directory_problem(pictures)) {
     directories.pictures = std::move(pictures);
   }
   return directories;
@@ -52,19 +67,26 @@ std::optional<std::string> WindowsFolders::make_directories(const std::string& p
     if (prefix.empty() || !wide) continue;
     if (!CreateDirectoryW(wide->c_str(), nullptr)) {
       const DWORD error = GetLastError();
-      if (error != ERROR_ALREADY_EXISTS && !is_directory(prefix))
+      if (error != ERROR_ALREADY_EXISTS && directory_problem(prefix)) {
         reason = windows_error_text(error);
+      }
     }
   }
-  if (is_directory(path)) return std::nullopt;
+  if (!directory_problem(path)) return std::nullopt;
   return reason.value_or(windows_error_text(ERROR_DIRECTORY));
 }
 
-bool WindowsFolders::is_directory(const std::string& path) const {
-  const auto wide = widened(path);
-  if (!wide) return false;
-  const DWORD attributes = GetFileAttributesW(wide->c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+std::optional<std::string> WindowsFolders::directory_problem(const std::string& path) const {
+  // In the long form, where a path longer than the old limit of 260 is
+  // still a path.
+  const std::optional<std::wstring> full = long_full_path(path);
+  const DWORD attributes = full ? GetFileAttributesW(full->c_str()) : INVALID_FILE_ATTRIBUTES;
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
+  } else if (GetLastError() == ERROR_FILENAME_EXCED_RANGE || names_too_long(path)) {
+    return path + ": name too long";
+  }
+  return path + " is not a directory";
 }
 
 const Folders& system_folders() {

@@ -66,13 +66,4 @@ std::unique_ptr<LockKeys> lock_keys_of(const NativeWindow&) {
   return std::make_unique<WindowsLockKeys>();
 }
 
-std::optional<WindowSize> shown_size(const NativeWindow& window) {
-  RECT area{};
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): the window comes as a number
-  if (window.window == 0 || !GetClientRect(reinterpret_cast<HWND>(window.window), &area)) {
-    return std::nullopt;
-  }
-  return WindowSize{area.right - area.left, area.bottom - area.top};
-}
-
 }  // namespace vizer

@@ -74,9 +74,4 @@ void show_on_terminal(std::string_view text) {
   }
 }
 
-void prepare_window_system() {
-  // The program's manifest (data/windows/vizer.manifest) makes it aware of
-  // each monitor's scale, so that the window's pixels are the screen's.
-}
-
 }  // namespace vizer

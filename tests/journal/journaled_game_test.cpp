@@ -10,9 +10,8 @@
 #include "host/keystroke.h"
 #include "journal/journal_notes.h"
 #include "output/frame.h"
-#include "posix/posix_file_system.h"
-#include "posix/posix_journal_storage.h"
 #include "support/memory_journal_storage.h"
+#include "support/native_file_system.h"
 #include "support/shadow_host.h"
 #include "support/temp_dir.h"
 
@@ -54,7 +53,10 @@ class JournaledGames : public ::testing::Test {
       }
     }
     GameRun run;
-    JournaledGame game(host, files, storage, lock_flags,
+    // Each run a start of its own, with a storage of its own: what the last
+    // one held open is let go, as when its process ended.
+    NativeJournalStorage this_start(dir.path().string());
+    JournaledGame game(host, files, this_start, lock_flags,
                        [&run](std::string_view note) { run.notes.emplace_back(note); });
     run.end = game.run();
     run.presents = host.presents;
@@ -68,10 +70,17 @@ class JournaledGames : public ::testing::Test {
     return run;
   }
   bool journal_exists() const { return dir.exists(std::string(journal_file_name)); }
+  // Puts other bytes in the journal's place, as a fault or another program
+  // might. The old file goes first: a hidden file is no file that Windows
+  // lets a program write over.
+  void replace_journal(const std::string& bytes) const {
+    std::filesystem::remove(dir.path() / journal_file_name);
+    dir.write(std::string(journal_file_name), bytes);
+  }
 
   testing::TempDir dir;
-  PosixFileSystem files{dir.path().string()};
-  PosixJournalStorage storage{dir.path().string()};
+  NativeFileSystem files{dir.path().string()};
+  NativeJournalStorage storage{dir.path().string()};
 };
 
 // The progress file of a game with HI in squares 1 and 2, the cursor on 2.
@@ -236,7 +245,7 @@ TEST_F(JournaledGames, AJournalThatCannotBeTrustedIsKeptAsideAndTheGameStartsAfr
     play({" ", "h", right, "i"});
     std::string journal = dir.read(std::string(journal_file_name));
     c.spoil(journal);
-    dir.write(std::string(journal_file_name), journal);
+    replace_journal(journal);
 
     const GameRun next = play({});
     EXPECT_EQ(next.restored_waits, 0u);
@@ -257,7 +266,7 @@ TEST_F(JournaledGames, AJournalOfNoWaitsGoesQuietly) {
   std::string journal = dir.read(std::string(journal_file_name));
   std::uint32_t chain = 0;
   journal.resize(encode_header({}, chain).size());
-  dir.write(std::string(journal_file_name), journal);
+  replace_journal(journal);
   const GameRun next = play({});
   EXPECT_TRUE(next.notes.empty());
   EXPECT_FALSE(journal_exists());
@@ -276,7 +285,7 @@ struct MemoryGames : ::testing::Test {
     return run;
   }
   testing::TempDir dir;
-  PosixFileSystem files{dir.path().string()};
+  NativeFileSystem files{dir.path().string()};
   testing::MemoryJournalStorage storage;
 };
 
