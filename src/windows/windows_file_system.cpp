@@ -398,8 +398,8 @@ std::unique_ptr<OutputFile> WindowsFileSystem::open_output(std::string_view name
       raise_last_windows_error();
     }
     Temporary temporary = create_temporary(target.directory, prefix);
-    return std::make_unique<ReplacingOutput>(std::move(target), std::move(temporary),
-                                             unreadable_, file_name);
+    return std::make_unique<ReplacingOutput>(std::move(target), std::move(temporary), unreadable_,
+                                             file_name);
   } catch (const Failure& refused) {
     // A directory that takes no new file (or lets none go), around a file
     // that may be written: the file itself takes the save, as for one of

@@ -65,8 +65,7 @@ SmallFile WindowsFiles::read_small_file(const std::string& path, std::size_t lon
   }
   std::array<char, 4096> buffer;
   for (;;) {
-    const auto room =
-        static_cast<DWORD>(std::min(buffer.size(), longest + 1 - result.text.size()));
+    const auto room = static_cast<DWORD>(std::min(buffer.size(), longest + 1 - result.text.size()));
     DWORD got = 0;
     if (!ReadFile(file.get(), buffer.data(), room, &got, nullptr)) {
       result.outcome = SmallFile::Outcome::failed;

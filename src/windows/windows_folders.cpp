@@ -7,9 +7,9 @@
 
 #include "desktop/system.h"
 #include "windows/link_target.h"
-#include "windows/windows_file_names.h"
 #include "windows/wide_text.h"
 #include "windows/windows_errors.h"
+#include "windows/windows_file_names.h"
 
 namespace vizer {
 namespace {

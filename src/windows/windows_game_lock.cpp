@@ -63,16 +63,19 @@ std::unique_ptr<GameLock> lock_progress_file(const std::string& folder) {
   try {
     const Target target =
         resolve_target(directory_path(folder), widened(progress_file_name).value_or(L""));
+    // The file of several links first: a game refused there has made no
+    // lock file of its own to remove again.
+    if (target.existing && target.existing->nNumberOfLinks > 1) {
+      lock->file = open_file(target.path(), GENERIC_READ, share_all, OPEN_EXISTING, 0);
+      if (lock->file && !lock_byte(lock->file.get(), locked_byte_high, locked_byte_low) &&
+          GetLastError() == ERROR_LOCK_VIOLATION) {
+        return nullptr;
+      }
+    }
     lock->directory = open_lock_file(target.directory);
     if (lock->directory && !lock_byte(lock->directory.get(), 0, 0)) {
       if (GetLastError() == ERROR_LOCK_VIOLATION) return nullptr;
       lock->directory.close();
-    }
-    if (!target.existing || target.existing->nNumberOfLinks < 2) return lock;
-    lock->file = open_file(target.path(), GENERIC_READ, share_all, OPEN_EXISTING, 0);
-    if (lock->file && !lock_byte(lock->file.get(), locked_byte_high, locked_byte_low) &&
-        GetLastError() == ERROR_LOCK_VIOLATION) {
-      return nullptr;
     }
   } catch (const Failure&) {
     // A folder or a link that leads nowhere: the game will say so itself.

@@ -49,7 +49,9 @@ TEST(SettingsFile, SavingKeepsLinksAndAttributesAndLeavesNoStrays) {
   fs::create_hard_link(file, dir.path() / "second-name");
   ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN));
   dir.write("vizer/.vizer.conf.Ab12Cd.tmp", "left by a killed save");
-  const auto hidden = [&] { return (GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN) != 0; };
+  const auto hidden = [&] {
+    return (GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN) != 0;
+  };
 
   std::ostringstream warnings;
   const std::string path = file.string();

@@ -5,6 +5,8 @@
 #   receives the save, the native one's bytes, with nothing left beside it;
 # - a read-only vizer5.sav (or one that a link leads to) is kept, and the
 #   run ends with status 1 saying why;
+# - a directory that takes no new file, around a vizer5.sav that may be
+#   written: the save goes into the file itself, saying nothing more;
 # - a save killed (kill -9) once its temporary exists leaves the old file or
 #   the new one, whole, and the next save removes what it left.
 #
@@ -94,6 +96,35 @@ run "$resume"
 [ "$status" = 1 ] || fail "saving through a link to a read-only file ended with $status"
 same "$work/elsewhere/real.sav" old "a link to a read-only file"
 only_names "$work/elsewhere" real.sav
+
+# --- a directory that takes no new file: saved in place ---------------------------
+
+# Its write permission taken away; for root, whom that does not stop, the
+# file system's immutable flag (which leaves the files in it writable).
+refuse_new_files() {  # DIR
+  if [ "$(id -u)" = 0 ]; then
+    chattr +i "$1" 2>/dev/null && cleanup_steps+=("chattr -i '$1'")
+  else
+    chmod a-w "$1" && cleanup_steps+=("chmod u+w '$1'")
+  fi
+}
+allow_new_files() {  # DIR
+  chattr -i "$1" 2>/dev/null
+  chmod u+w "$1"
+}
+
+fresh_game
+cp "$work/old" "$game/vizer5.sav"
+if refuse_new_files "$game"; then
+  run "$resume"
+  allow_new_files "$game"
+  [ "$status" = 0 ] || fail "saving in a directory that takes no new file ended with $status: $err"
+  [ -z "$err" ] || fail "saving in a directory that takes no new file said: $err"
+  same "$game/vizer5.sav" continued "a directory that takes no new file"
+  only_names "$game" vizer5.sav
+else
+  echo "SKIP (part): this file system cannot refuse new files here"
+fi
 
 # --- killed during the save -----------------------------------------------------------
 
