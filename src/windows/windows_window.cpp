@@ -23,6 +23,7 @@ std::optional<WindowSize> shown_size(const NativeWindow& window) {
 
 // Windows destroys a window only at the call of the thread that made it:
 // another program can ask it to close (which SDL tells), never destroy it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the callback is never kept
 void on_window_destroyed(const NativeWindow&, std::function<void()>) {}
 
 }  // namespace vizer
