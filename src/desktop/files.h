@@ -48,12 +48,12 @@ class Files {
   // is opened without waiting, so a FIFO under the name holds nothing up.
   virtual SmallFile read_small_file(const std::string& path, std::size_t longest) const = 0;
 
-  // Puts `text` under path as the game saves vizer5.sav: never half a file
-  // after a crash or a full disk, and never the player's file taken apart
-  // (a link stays, a file of several links keeps them, the mode is kept).
-  // Returns why it failed, or nothing.
-  virtual std::optional<std::string> replace_file(const std::string& path,
-                                                  std::string_view text) const = 0;
+  // Puts `text` under path as the game saves vizer5.sav, through the
+  // game_files of its folder: never half a file after a crash or a full
+  // disk, and never the player's file taken apart (a link stays, a file of
+  // several links keeps them, the mode is kept). Returns why it failed, or
+  // nothing.
+  std::optional<std::string> replace_file(const std::string& path, std::string_view text) const;
 
   // Makes a file for writing under path only where nothing stands, not even
   // a link, so that each name is claimed by one writer only.

@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "desktop/system.h"
-#include "host/failure.h"
 #include "posix/descriptor.h"
 #include "posix/posix_file_system.h"
 #include "posix/posix_journal_storage.h"
@@ -60,25 +59,6 @@ SmallFile PosixFiles::read_small_file(const std::string& path, std::size_t longe
     }
   }
   return result;
-}
-
-std::optional<std::string> PosixFiles::replace_file(const std::string& path,
-                                                    std::string_view text) const {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder =
-      slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  try {
-    PosixFileSystem files(folder);
-    const auto file = files.open_output(name);
-    file->write(text);
-    // A disk that reports trouble once the file is in place has the settings
-    // all the same; they are remembered.
-    file->commit();
-  } catch (const Failure& failure) {
-    return std::string(failure_message(failure.number));
-  }
-  return std::nullopt;
 }
 
 NewFile PosixFiles::create_new_file(const std::string& path) const {

@@ -16,8 +16,6 @@ class PosixFiles final : public Files {
   std::unique_ptr<FileSystem> game_files(const std::string& folder) const override;
   std::unique_ptr<JournalStorage> journal_storage(const std::string& folder) const override;
   SmallFile read_small_file(const std::string& path, std::size_t longest) const override;
-  std::optional<std::string> replace_file(const std::string& path,
-                                          std::string_view text) const override;
   NewFile create_new_file(const std::string& path) const override;
   void remove_file(const std::string& path) const override;
 };

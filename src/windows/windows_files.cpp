@@ -8,7 +8,6 @@
 #include <array>
 
 #include "desktop/system.h"
-#include "host/failure.h"
 #include "windows/handle.h"
 #include "windows/wide_text.h"
 #include "windows/windows_errors.h"
@@ -81,24 +80,6 @@ SmallFile WindowsFiles::read_small_file(const std::string& path, std::size_t lon
     }
   }
   return result;
-}
-
-std::optional<std::string> WindowsFiles::replace_file(const std::string& path,
-                                                      std::string_view text) const {
-  const std::size_t separator = path.find_last_of("\\/");
-  const std::string folder = separator == std::string::npos ? "." : path.substr(0, separator + 1);
-  const std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
-  try {
-    WindowsFileSystem files(folder);
-    const auto file = files.open_output(name);
-    file->write(text);
-    // A disk that reports trouble once the file is in place has the settings
-    // all the same; they are remembered.
-    file->commit();
-  } catch (const Failure& failure) {
-    return std::string(failure_message(failure.number));
-  }
-  return std::nullopt;
 }
 
 NewFile WindowsFiles::create_new_file(const std::string& path) const {
