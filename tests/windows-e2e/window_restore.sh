@@ -61,7 +61,7 @@ expect_window_shows "$frame" "the first game"
 files_now() { find "$dir" "$work/linked" -printf '%p %s %T@\n' | sort; }
 before=$(files_now)
 already_running() {  # FOLDER
-  echo "vizer is already running with $(windows_path "$1")\\vizer5.sav"
+  printf 'vizer is already running with %s\\vizer5.sav\n' "$(windows_path "$1")"
 }
 
 # From a console, in the same folder (its standard error sent to a file, as
