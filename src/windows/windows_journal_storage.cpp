@@ -9,7 +9,6 @@
 #include "windows/link_target.h"
 #include "windows/wide_text.h"
 #include "windows/windows_errors.h"
-#include "windows/write_all.h"
 
 namespace vizer {
 namespace {
@@ -24,7 +23,7 @@ std::wstring journal_name() {
   return widened(journal_file_name).value_or(L"");
 }
 
-// 0, or the failure of what Windows refused last.
+// The failure of what Windows refused last.
 int last_failure() {
   return failure_for_windows_error(GetLastError());
 }
@@ -116,8 +115,7 @@ int WindowsJournalStorage::open_for_writing(DWORD disposition) {
     return failure::bad_file_name;
   }
   // Appending only: every write goes to the end, wherever the last one left
-  // off. Hidden, as a dot file is on other systems; a journal made over an
-  // old one takes its attributes as they were.
+  // off. Hidden, as a dot file is on other systems.
   Handle file = open_file(path, FILE_APPEND_DATA | SYNCHRONIZE, share_all, disposition,
                           FILE_ATTRIBUTE_HIDDEN);
   if (!file) return last_failure();
