@@ -98,9 +98,14 @@ class Screen {
   void print_text(std::string_view text, bool line_end);
   void print_number2(int n);
 
-  // --- Keyboard and lock flags ----------------------------------------------
+  // --- Keyboard, pointer and lock flags -------------------------------------
+  // The keyboard's reads pass over clicks: only the key loop, which reads
+  // with poll_input, gives a click a meaning.
   std::string poll_key();
   std::string wait_key();
+  // As poll_key, but a click waiting is returned too: the next keystroke or
+  // click, or an empty keystroke when nothing is waiting.
+  Input poll_input();
   std::uint8_t lock_flags();
   void write_lock_flags(std::uint8_t flags);
 
@@ -143,6 +148,13 @@ class Screen {
   std::span<const TextCell> text_cells() const { return cells_; }
   const TextCell& text_cell(int row, int column) const {
     return cells_[static_cast<std::size_t>((row - 1) * columns + (column - 1))];
+  }
+  // The screen pixel that a logical point of the current viewport and window
+  // lands on, as drawing maps it (so that a click can be matched with what
+  // was drawn there).
+  Click screen_pixel_of(Point p) const {
+    const Pixel pixel = map_point(p);
+    return {pixel.x, pixel.y};
   }
   int pen_x() const { return pen_.x; }
   int pen_y() const { return pen_.y; }

@@ -27,16 +27,24 @@ constexpr int blank = ' ';
 constexpr int comma = ',';
 
 // One character, or character 0 followed by a scan code. Anything else is a
-// key the game does not know. A click is no keystroke: the keyboard's reads
-// pass over it.
+// key the game does not know. A click is no keystroke.
 bool known_keystroke(const Input& input) {
   const std::string& key = input.keystroke;
   if (input.is_click) return false;
   return key.size() == 1 ? key[0] != '\0' : key.size() == 2 && key[0] == '\0';
 }
 
+bool known_input(const Input& input) {
+  return input.is_click || known_keystroke(input);
+}
+
+// Drops what `wanted` does not take from the front of the inputs.
+void drop_inputs_until(std::deque<Input>& inputs, bool (*wanted)(const Input&)) {
+  while (!inputs.empty() && !wanted(inputs.front())) inputs.pop_front();
+}
+
 void drop_unknown_keystrokes(std::deque<Input>& inputs) {
-  while (!inputs.empty() && !known_keystroke(inputs.front())) inputs.pop_front();
+  drop_inputs_until(inputs, known_keystroke);
 }
 
 // Stands in for a file whose write failed: the bytes written before the
@@ -161,7 +169,6 @@ void Screen::await_input(WaitFor why) {
   switch (result.kind) {
     case WaitResult::Kind::keys:
       for (Input& input : result.inputs) inputs_.push_back(std::move(input));
-      drop_unknown_keystrokes(inputs_);
       return;
     case WaitResult::Kind::closed:
       throw ProgramEnd{EndReason::closed, {}};
@@ -175,15 +182,29 @@ void Screen::await_input(WaitFor why) {
 std::string Screen::poll_key() {
   drop_unknown_keystrokes(inputs_);
   if (inputs_.empty()) await_input(WaitFor::poll);
+  drop_unknown_keystrokes(inputs_);
   if (inputs_.empty()) return {};
   std::string key = std::move(inputs_.front().keystroke);
   inputs_.pop_front();
   return key;
 }
 
+Input Screen::poll_input() {
+  drop_inputs_until(inputs_, known_input);
+  if (inputs_.empty()) await_input(WaitFor::poll);
+  drop_inputs_until(inputs_, known_input);
+  if (inputs_.empty()) return std::string{};
+  Input input = std::move(inputs_.front());
+  inputs_.pop_front();
+  return input;
+}
+
 std::string Screen::wait_key() {
   drop_unknown_keystrokes(inputs_);
-  while (inputs_.empty()) await_input(WaitFor::key);
+  while (inputs_.empty()) {
+    await_input(WaitFor::key);
+    drop_unknown_keystrokes(inputs_);
+  }
   // A two-character key comes as character 0 alone; its scan code is dropped.
   std::string key(1, inputs_.front().keystroke[0]);
   inputs_.pop_front();
