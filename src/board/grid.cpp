@@ -9,8 +9,10 @@ namespace vizer {
 void draw_grid(Game& game) {
   Screen& screen = game.screen;
   constexpr int ink = 0;
-  screen.draw_box({outer_frame_left, outer_frame_top}, {outer_frame_right, outer_frame_bottom}, ink);
-  screen.draw_box({inner_frame_left, inner_frame_top}, {inner_frame_right, inner_frame_bottom}, ink);
+  screen.draw_box({outer_frame_left, outer_frame_top}, {outer_frame_right, outer_frame_bottom},
+                  ink);
+  screen.draw_box({inner_frame_left, inner_frame_top}, {inner_frame_right, inner_frame_bottom},
+                  ink);
   for (int column = 1; column < grid_size; ++column) {
     const double x = line_after_column(column);
     screen.draw_line({x, inner_frame_top}, {x, inner_frame_bottom}, ink);

@@ -20,9 +20,9 @@ int cell_between_lines(int at, int (*before)(int), int (*after)(int), LinePixel 
 }  // namespace
 
 int square_at(const Screen& screen, Click click) {
-  const int column =
-      cell_between_lines(click.x, line_before_column, line_after_column,
-                         [&](int x) { return screen.screen_pixel_of({double(x), 0}).x; });
+  const int column = cell_between_lines(click.x, line_before_column, line_after_column, [&](int x) {
+    return screen.screen_pixel_of({double(x), 0}).x;
+  });
   const int row = cell_between_lines(click.y, line_above_row, line_below_row, [&](int y) {
     return screen.screen_pixel_of({0, double(y)}).y;
   });

@@ -64,8 +64,8 @@ void dispatch_click(Game& game, Click click) {
   }
   const ClueBox box = clue_box_at(click);
   if (box == ClueBox::none) return;
-  const bool active = box == ClueBox::across ? game.state.across_active != 0
-                                             : game.state.down_active != 0;
+  const bool active =
+      box == ClueBox::across ? game.state.across_active != 0 : game.state.down_active != 0;
   if (active) {
     next_clue(game);
   } else {

@@ -168,20 +168,20 @@ TEST_P(ClueBoxAt, FindsTheBoxWhoseFrameHoldsThePixel) {
   EXPECT_EQ(clue_box_at(GetParam().at), GetParam().box);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pixels, ClueBoxAt,
-    ::testing::Values(BoxCase{"AcrossTopLeft", {16, 352}, ClueBox::across},
-                      BoxCase{"AcrossBottomRight", {319, 399}, ClueBox::across},
-                      BoxCase{"LeftOfAcross", {15, 370}, ClueBox::none},
-                      BoxCase{"RightOfAcross", {320, 370}, ClueBox::none},
-                      BoxCase{"AboveAcross", {100, 351}, ClueBox::none},
-                      BoxCase{"BetweenTheBoxes", {100, 400}, ClueBox::none},
-                      BoxCase{"DownTopLeft", {16, 416}, ClueBox::down},
-                      BoxCase{"DownBottomRight", {319, 463}, ClueBox::down},
-                      BoxCase{"BelowDown", {100, 464}, ClueBox::none},
-                      BoxCase{"HelpPanel", {400, 380}, ClueBox::none},
-                      BoxCase{"Grid", {100, 100}, ClueBox::none}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pixels, ClueBoxAt,
+                         ::testing::Values(BoxCase{"AcrossTopLeft", {16, 352}, ClueBox::across},
+                                           BoxCase{
+                                               "AcrossBottomRight", {319, 399}, ClueBox::across},
+                                           BoxCase{"LeftOfAcross", {15, 370}, ClueBox::none},
+                                           BoxCase{"RightOfAcross", {320, 370}, ClueBox::none},
+                                           BoxCase{"AboveAcross", {100, 351}, ClueBox::none},
+                                           BoxCase{"BetweenTheBoxes", {100, 400}, ClueBox::none},
+                                           BoxCase{"DownTopLeft", {16, 416}, ClueBox::down},
+                                           BoxCase{"DownBottomRight", {319, 463}, ClueBox::down},
+                                           BoxCase{"BelowDown", {100, 464}, ClueBox::none},
+                                           BoxCase{"HelpPanel", {400, 380}, ClueBox::none},
+                                           BoxCase{"Grid", {100, 100}, ClueBox::none}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct ClueClickCase {
   const char* name;
@@ -226,9 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Clicks, ElsewhereChangeNothing) {
   BoardGame reference;
   const GridLines lines = lines_of(reference.screen());
-  const std::vector<Click> elsewhere = {
-      {11, 200}, {lines.columns[2], 200}, {200, lines.rows[5]}, {14, 76},
-      {300, 20}, {500, 200},              {500, 380},           {639, 479}};
+  const std::vector<Click> elsewhere = {{11, 200},
+                                        {lines.columns[2], 200},
+                                        {200, lines.rows[5]},
+                                        {14, 76},
+                                        {300, 20},
+                                        {500, 200},
+                                        {500, 380},
+                                        {639, 479}};
   BoardGame test;
   dispatch_key(test.game, cursor_key(CursorKey::right));
   const std::vector<std::uint8_t> before(test.screen().pixels().begin(),

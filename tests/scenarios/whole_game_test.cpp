@@ -228,8 +228,7 @@ const std::vector<Scenario> scenarios = {
       "<Shot overlay> x <Shot after_overlay> <Esc> <Click 95 83> <Shot save_prompt> y",
       "x <Click 119 83> <Shot resume_prompt> c <Shot resumed> <Esc> n"},
      [](const GameRuns& runs) {
-       EXPECT_EQ(runs.shot("title").pixels,
-                 shot_of_fresh_game("<Shot t> x <Esc> n", "t").pixels);
+       EXPECT_EQ(runs.shot("title").pixels, shot_of_fresh_game("<Shot t> x <Esc> n", "t").pixels);
        EXPECT_EQ(runs.shot("board").pixels, shot_of_fresh_game("x <Shot b> <Esc> n", "b").pixels);
        EXPECT_EQ(runs.shot("overlay").pixels,
                  shot_of_fresh_game("x a \\ <Shot o> x <Esc> n", "o").pixels);

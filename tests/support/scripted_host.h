@@ -28,7 +28,9 @@ class ScriptedHost : public Host {
   void type(std::string_view text) {
     for (char c : text) press(std::string(1, c));
   }
-  void then_check(std::function<void()> check) { pending_.push_back({std::string{}, std::move(check)}); }
+  void then_check(std::function<void()> check) {
+    pending_.push_back({std::string{}, std::move(check)});
+  }
   // The player presses a lock key (its shift-state bit) before the next key.
   void press_lock(std::uint8_t bit) { pending_.push_back({std::string{}, {}, bit}); }
 

@@ -1,5 +1,6 @@
 // The replay tool's script language, typed as real key events: each token
-// becomes the browser key that gives the same PC keystroke.
+// becomes the browser key that gives the same PC keystroke, and a click a
+// click or tap on the same pixel of the frame.
 const named = {
   Esc: 'Escape', Enter: 'Enter', Tab: 'Tab', Backspace: 'Backspace',
   Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
@@ -11,7 +12,7 @@ const scanCodes = { 72: 'ArrowUp', 80: 'ArrowDown', 75: 'ArrowLeft', 77: 'ArrowR
   71: 'Home', 79: 'End', 73: 'PageUp', 81: 'PageDown', 82: 'Insert', 83: 'Delete' };
 const characters = { 8: 'Backspace', 9: 'Tab', 13: 'Enter', 27: 'Escape' };
 
-// Steps: { press: 'KeyName' } | { type: 'c' } | { shot: 'name' }
+// Steps: { press: 'KeyName' } | { type: 'c' } | { click: { x, y } } | { shot: 'name' }
 export function parseScript(script) {
   const steps = [];
   const pattern = /<([^>]*)>|(\S)/g;
@@ -24,6 +25,7 @@ export function parseScript(script) {
     const [head] = words;
     let m;
     if (head === 'Shot') steps.push({ shot: words[1] });
+    else if (head === 'Click') steps.push({ click: { x: Number(words[1]), y: Number(words[2]) } });
     else if (named[head]) steps.push({ press: named[head] });
     else if (typed[head]) steps.push({ type: typed[head] });
     else if ((m = /^(?:(Shift|Ctrl|Alt)-)?F(\d+)$/.exec(head))) {
