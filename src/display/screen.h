@@ -259,9 +259,8 @@ class Screen {
   int peek_file_byte(FileSlot& slot);
   void touch() { changed_ = true; }
   // The pixels x0..x1 of rows y0..y1 (all inside the screen) were written:
-  // what the next present reports is made of these marks, kept per band of
-  // 16 rows (a text row), which is fine enough for what a key changes and
-  // cheap enough to keep for every pixel drawn.
+  // the next present looks for changes only in these marks, kept per band of
+  // 16 rows (a text row), which is cheap enough to keep for every pixel drawn.
   void mark(int x0, int x1, int y0, int y1) {
     changed_ = true;
     const auto last = static_cast<unsigned>(y1) / mark_band_height;
@@ -272,8 +271,9 @@ class Screen {
     }
   }
   void mark_all() { mark(0, width - 1, 0, height - 1); }
-  // The marked areas as rectangles, and the marks cleared.
-  std::vector<FrameRect> take_marked_areas();
+  // The marked bands as rectangles, each from its leftmost to its
+  // rightmost mark, and the marks cleared.
+  std::vector<FrameRect> take_marked_bands();
   // Hands the host what changed since the last present, then waits for it.
   void await_input(WaitFor why);
 
@@ -304,6 +304,9 @@ class Screen {
   };
   std::array<BandMark, height / mark_band_height> band_marks_{};
   std::array<TextCell, columns * text_rows> presented_cells_{};
+  // The pixel plane as last presented, to tell what drawing changed from
+  // what it only drew again.
+  std::vector<std::uint8_t> presented_pixels_;
   std::uint64_t failures_reported_ = 0;
 
   std::deque<Input> inputs_;

@@ -113,30 +113,17 @@ class DecimalField {
 
 // --- Keyboard and lock flags -------------------------------------------------
 
-std::vector<FrameRect> Screen::take_marked_areas() {
-  std::vector<FrameRect> areas;
-  bool joining = false;  // the band above was marked too
+std::vector<FrameRect> Screen::take_marked_bands() {
+  std::vector<FrameRect> bands;
+  constexpr int band_height = static_cast<int>(mark_band_height);
   for (std::size_t band = 0; band < band_marks_.size(); ++band) {
     BandMark& marked = band_marks_[band];
-    if (marked.right < marked.left) {
-      joining = false;
-      continue;
-    }
-    constexpr int band_height = static_cast<int>(mark_band_height);
-    const int top = static_cast<int>(band) * band_height;
-    if (joining) {
-      FrameRect& area = areas.back();
-      const int right = std::max(area.x + area.width, marked.right + 1);
-      area.x = std::min(area.x, static_cast<int>(marked.left));
-      area.width = right - area.x;
-      area.height = top + band_height - area.y;
-    } else {
-      areas.push_back(FrameRect{marked.left, top, marked.right + 1 - marked.left, band_height});
-    }
-    joining = true;
+    if (marked.right < marked.left) continue;
+    bands.push_back(FrameRect{marked.left, static_cast<int>(band) * band_height,
+                              marked.right + 1 - marked.left, band_height});
     marked = BandMark{};
   }
-  return areas;
+  return bands;
 }
 
 void Screen::present_changes() {
@@ -145,7 +132,8 @@ void Screen::present_changes() {
   if (!presented_ || presented_mode_ != mode_) {
     const int frame_height = mode_ == Mode::text ? text_rows * cell_height : height;
     areas.push_back(FrameRect{0, 0, width, frame_height});
-    take_marked_areas();
+    take_marked_bands();
+    presented_pixels_ = pixels_;
   } else if (mode_ == Mode::text) {
     areas = changed_areas<TextCell>(presented_cells_, cells_, columns, text_rows);
     for (FrameRect& area : areas) {
@@ -153,7 +141,14 @@ void Screen::present_changes() {
               area.height * cell_height};
     }
   } else {
-    areas = take_marked_areas();
+    const std::vector<FrameRect> bands = take_marked_bands();
+    areas = changed_areas<std::uint8_t>(presented_pixels_, pixels_, width, bands);
+    for (const FrameRect& band : bands) {
+      for (int y = band.y; y < band.y + band.height; ++y) {
+        const auto from = static_cast<std::ptrdiff_t>(y * width + band.x);
+        std::copy_n(pixels_.begin() + from, band.width, presented_pixels_.begin() + from);
+      }
+    }
   }
   if (mode_ == Mode::text) presented_cells_ = cells_;
   presented_ = true;
