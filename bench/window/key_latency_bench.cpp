@@ -8,16 +8,17 @@
 #include <chrono>
 #include <memory>
 
+#include "desktop/system.h"
 #include "driver/game_runner.h"
 #include "driver/key_loop.h"
 #include "host/keystroke.h"
-#include "platform/game_window.h"
-#include "platform/real_num_lock.h"
-#include "platform/sdl_host.h"
-#include "platform/window_title.h"
 #include "posix/posix_file_system.h"
 #include "support/board_fixture.h"
 #include "support/temp_dir.h"
+#include "window/game_window.h"
+#include "window/real_num_lock.h"
+#include "window/sdl_host.h"
+#include "window/window_title.h"
 
 namespace vizer {
 namespace {
@@ -29,7 +30,8 @@ struct WindowGame {
       : window(WindowStart{}),
         num_lock(window.sdl_window()),
         title(window.sdl_window()),
-        host(window, num_lock, event, 0, title, Folder{"."}) {
+        host(window, num_lock, event, 0, title,
+             ScreenshotPlace{Folder{"."}, system_folders(), system_files()}) {
     testing::enter_board_screen(runner.game());
     runner.game().screen.present_changes();
   }

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "desktop/system.h"
 #include "driver/game_runner.h"
 #include "output/presented_frame.h"
 #include "output/text_dump.h"
 #include "png/png_writer.h"
-#include "posix/posix_file_system.h"
 #include "replay/replay_host.h"
 #include "replay/state_dump.h"
 
@@ -67,8 +67,8 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     ReplayHost host(script, [&](const PresentedFrame& shown, const std::string& name) {
       write_shot(shown, out_dir, name);
     });
-    PosixFileSystem files(options.dir);
-    GameRunner runner(host, files, options.num_lock ? lock_bit::num_lock : 0);
+    const std::unique_ptr<FileSystem> files = system_files().game_files(options.dir);
+    GameRunner runner(host, *files, options.num_lock ? lock_bit::num_lock : 0);
     Game& game = runner.game();
 
     const ProgramEnd end = runner.run();

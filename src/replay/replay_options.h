@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "posix/command_line.h"
+#include "desktop/command_line.h"
 
 namespace vizer {
 

@@ -1,0 +1,55 @@
+#pragma once
+// Files by path, as the desktop programs keep their own: the game's folder
+// with vizer5.sav, vizer.conf, the screenshots.
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/file_system.h"
+
+namespace vizer {
+
+// A small file read whole.
+struct SmallFile {
+  enum class Outcome { read, missing, failed, too_long };
+
+  Outcome outcome = Outcome::read;
+  std::string text;    // what was read
+  std::string reason;  // the system's reason, when it failed
+};
+
+// A file made for writing under a name where nothing stood.
+struct NewFile {
+  std::FILE* file = nullptr;  // open for writing; null when none was made
+  bool name_taken = false;    // something stands under the name already
+  std::string reason;         // why none was made, when the name was free
+};
+
+class Files {
+ public:
+  virtual ~Files() = default;
+
+  // The game's own files (vizer5.sav) in that folder.
+  virtual std::unique_ptr<FileSystem> game_files(const std::string& folder) const = 0;
+
+  // The whole file, when it holds at most `longest` bytes.
+  virtual SmallFile read_small_file(const std::string& path, std::size_t longest) const = 0;
+
+  // Puts `text` under path: written to a temporary file beside it, made
+  // durable and renamed over the old one, so that a crash or a full disk
+  // never leaves half a file. Returns why it failed, or nothing.
+  virtual std::optional<std::string> replace_file(const std::string& path,
+                                                  std::string_view text) const = 0;
+
+  // Makes a file for writing under path only where nothing stands, not even
+  // a link, so that each name is claimed by one writer only.
+  virtual NewFile create_new_file(const std::string& path) const = 0;
+
+  virtual void remove_file(const std::string& path) const = 0;
+};
+
+}  // namespace vizer

@@ -1,0 +1,75 @@
+#include "desktop/front_end_options.h"
+
+#include <array>
+#include <charconv>
+
+namespace vizer {
+namespace {
+
+constexpr std::array<KnownOption, 7> vizer_known_options = {{
+    {"dir", true},
+    {"desktop", false},
+    {"fullscreen", false},
+    {"window", false},
+    {"scale", true},
+    {"help", false},
+    {"version", false},
+}};
+
+}  // namespace
+
+std::optional<int> scale_of(std::string_view text) {
+  int scale = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  if (scale < 1 || scale > largest_scale) return std::nullopt;
+  return scale;
+}
+
+const std::string_view vizer_option_list =
+    "Plays the crossword of VOL I - 5 in a window.\n"
+    "  --dir DIR      keep vizer5.sav and the screenshots in DIR (default: the current\n"
+    "                 directory)\n"
+    "  --desktop      as started from the desktop's menu: vizer5.sav in\n"
+    "                 $XDG_DATA_HOME/vizer (~/.local/share/vizer), screenshots in\n"
+    "                 the Pictures folder under Vizer/\n"
+    "  --fullscreen   start in full screen (remembered)\n"
+    "  --window       start in a window (remembered)\n"
+    "  --scale N      open the window at N times 640 x 480, 1 to 8, at most what fits\n"
+    "                 the desktop (remembered)\n"
+    "  --help         print this help, and exit\n"
+    "  --version      print the version, and exit\n"
+    "An option's value may also follow an = (--scale=2); -- ends the options.\n"
+    "The window's settings are kept in $XDG_CONFIG_HOME/vizer/vizer.conf\n"
+    "(~/.config/vizer/vizer.conf).\n";
+
+std::variant<FrontEndOptions, UsageError> parse_front_end_options(
+    const std::vector<std::string_view>& args) {
+  auto scanned = scan_command_line(args, vizer_known_options);
+  if (auto* error = std::get_if<UsageError>(&scanned)) return std::move(*error);
+  FrontEndOptions options;
+  for (auto& [known, value] : std::get<std::vector<CommandLineItem>>(scanned)) {
+    if (known == nullptr) return UsageError{"unexpected argument " + value};
+    const std::string_view name = known->long_name;
+    if (name == "dir") {
+      options.dir = std::move(value);
+    } else if (name == "desktop") {
+      options.desktop = true;
+    } else if (name == "fullscreen" || name == "window") {
+      options.fullscreen = name == "fullscreen";
+    } else if (name == "scale") {
+      options.scale = scale_of(value);
+      if (!options.scale) {
+        return UsageError{"--scale takes a whole number from 1 to " +
+                          std::to_string(largest_scale)};
+      }
+    } else if (name == "help") {
+      options.help = true;
+    } else if (name == "version") {
+      options.version = true;
+    }
+  }
+  return options;
+}
+
+}  // namespace vizer

@@ -1,0 +1,53 @@
+#include "desktop/settings_file.h"
+
+#include <optional>
+
+namespace vizer {
+namespace {
+
+// Far more than any real vizer.conf; a bigger file is not one.
+constexpr std::size_t longest_file = 4096;
+
+std::string folder_of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+}  // namespace
+
+WindowSettings load_window_settings(const std::string& path, const Files& files,
+                                    std::ostream& warnings) {
+  const SmallFile file = files.read_small_file(path, longest_file);
+  switch (file.outcome) {
+    case SmallFile::Outcome::missing:
+      return {};
+    case SmallFile::Outcome::failed:
+      warnings << "vizer: ignoring " << path << ": " << file.reason << "\n";
+      return {};
+    case SmallFile::Outcome::too_long:
+      warnings << "vizer: ignoring " << path << ": longer than " << longest_file << " bytes\n";
+      return {};
+    case SmallFile::Outcome::read:
+      break;
+  }
+  auto parsed = parse_window_settings(file.text);
+  if (auto* problem = std::get_if<std::string>(&parsed)) {
+    warnings << "vizer: ignoring " << path << ": " << *problem << "\n";
+    return {};
+  }
+  return std::get<WindowSettings>(parsed);
+}
+
+bool save_window_settings(const std::string& path, const WindowSettings& settings,
+                          const Folders& folders, const Files& files, std::ostream& warnings) {
+  auto reason = folders.make_directories(folder_of(path));
+  if (!reason) reason = files.replace_file(path, format_window_settings(settings));
+  if (reason) {
+    warnings << "vizer: cannot remember the window's settings in " << path << ": " << *reason
+             << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vizer

@@ -1,0 +1,23 @@
+#pragma once
+// vizer.conf on disk. Reading never stops the game: a missing file is no
+// settings, a damaged or unreadable one is ignored with a warning. Writing
+// replaces the file whole (Files::replace_file), so a crash or a full disk
+// never leaves half a file.
+
+#include <ostream>
+#include <string>
+
+#include "desktop/files.h"
+#include "desktop/folders.h"
+#include "desktop/window_settings.h"
+
+namespace vizer {
+
+// Warnings go to `warnings` as whole lines, with the program's name.
+WindowSettings load_window_settings(const std::string& path, const Files& files,
+                                    std::ostream& warnings);
+// Makes the file's folder when it is missing; false after a warning.
+bool save_window_settings(const std::string& path, const WindowSettings& settings,
+                          const Folders& folders, const Files& files, std::ostream& warnings);
+
+}  // namespace vizer

@@ -1,0 +1,57 @@
+#pragma once
+// What the game remembers of its window between runs: full screen or not,
+// and the window's scale. They live in vizer.conf as key=value lines:
+//
+//   fullscreen=yes        yes or no
+//   scale=2               the window at 2 times 640 x 480, 1 to 8
+//
+// Only what the player chose is remembered: an option given (--fullscreen,
+// --window, --scale), full screen switched with Alt+Enter, the window resized
+// to another whole factor. A run in which the player chose nothing leaves the
+// file as it was.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "desktop/front_end_options.h"
+
+namespace vizer {
+
+struct WindowSettings {
+  std::optional<bool> fullscreen;
+  std::optional<int> scale;
+
+  bool operator==(const WindowSettings&) const = default;
+};
+
+// How the window opens; no scale: the largest up to 2 that fits.
+struct WindowStart {
+  bool fullscreen = false;
+  std::optional<int> scale;
+};
+
+// The window as it was at the end: whether it was in full screen, and the
+// whole factor that its size showed (the one it opened at, when it ended in
+// full screen).
+struct WindowEnd {
+  bool fullscreen = false;
+  int scale = 1;
+};
+
+// Blank lines and lines starting with # are skipped; anything else that is
+// not a known key=value line makes the whole file count as damaged, and the
+// message says where.
+std::variant<WindowSettings, std::string> parse_window_settings(std::string_view text);
+std::string format_window_settings(const WindowSettings& settings);
+
+// The options win over what was remembered.
+WindowStart window_start(const WindowSettings& remembered, const FrontEndOptions& options);
+
+// What to remember after a run that started with `remembered` and these
+// options, whose window opened at opened_scale and ended as `end`.
+WindowSettings remembered_after(const WindowSettings& remembered, const FrontEndOptions& options,
+                                int opened_scale, const WindowEnd& end);
+
+}  // namespace vizer

@@ -1,0 +1,21 @@
+#pragma once
+// Files by path on a POSIX system: the game's folder through
+// PosixFileSystem; vizer.conf replaced through a temporary file made with
+// mkostemp, flushed with fsync and renamed over the old one; new files
+// claimed with O_EXCL, which also refuses to follow a link at the name.
+
+#include "desktop/files.h"
+
+namespace vizer {
+
+class PosixFiles final : public Files {
+ public:
+  std::unique_ptr<FileSystem> game_files(const std::string& folder) const override;
+  SmallFile read_small_file(const std::string& path, std::size_t longest) const override;
+  std::optional<std::string> replace_file(const std::string& path,
+                                          std::string_view text) const override;
+  NewFile create_new_file(const std::string& path) const override;
+  void remove_file(const std::string& path) const override;
+};
+
+}  // namespace vizer

@@ -1,0 +1,116 @@
+#include "window/game_window.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "desktop/system.h"
+#include "desktop/window_scale.h"
+#include "window/frame_drawing.h"
+#include "window/window_size.h"
+
+namespace vizer {
+namespace {
+
+[[noreturn]] void sdl_failed(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// fitting_scale on the desktop's first display; SDL's video must be running.
+int opening_scale(std::optional<int> wanted) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return fitting_scale(wanted, usable.w, usable.h);
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const WindowStart& start) {
+  // Without this SDL would back the window surface with an OpenGL renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Before SDL opens the display, so that SDL's own error handler on X11
+  // keeps the filter set up there.
+  prepare_window_system();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_failed("cannot open a window");
+  opened_scale_ = opening_scale(start.scale);
+  window_ = SDL_CreateWindow(
+      "Vizer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::width * opened_scale_,
+      Screen::height * opened_scale_,
+      SDL_WINDOW_RESIZABLE | (start.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  if (window_ == nullptr) sdl_failed("cannot open a window");
+  if (SDL_GetWindowSurface(window_) == nullptr) sdl_failed("cannot draw in the window");
+}
+
+GameWindow::~GameWindow() {
+  SDL_FreeSurface(visible_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool GameWindow::already_drawn(const SDL_Surface& current) const {
+  return &current == drawn_surface_ && current.w == drawn_w_ && current.h == drawn_h_;
+}
+
+void GameWindow::present(const Screen& screen, std::span<const FrameRect> changed) {
+  const bool whole = presented_.apply(screen, changed);
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (target == nullptr) return;
+  if (whole || !already_drawn(*target)) {
+    redraw();
+    return;
+  }
+  std::vector<SDL_Rect> drawn;
+  drawn.reserve(changed.size());
+  for (const FrameRect& area : changed) {
+    const SDL_Rect rect = draw_frame_area(presented_.frame(), *visible_, area);
+    if (rect.w > 0 && rect.h > 0) drawn.push_back(rect);
+  }
+  if (!drawn.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, drawn.data(), static_cast<int>(drawn.size()));
+  }
+}
+
+SDL_Surface* GameWindow::visible_part(SDL_Surface& surface) {
+  const SDL_Point size = visible_window_size(window_, surface);
+  SDL_FreeSurface(visible_);
+  visible_ = SDL_CreateRGBSurfaceWithFormatFrom(surface.pixels, size.x, size.y,
+                                                surface.format->BitsPerPixel, surface.pitch,
+                                                surface.format->format);
+  return visible_;
+}
+
+void GameWindow::redraw() {
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (target == nullptr) return;
+  // Nothing is drawn into the visible part until it is measured again.
+  drawn_surface_ = nullptr;
+  SDL_Surface* visible = visible_part(*target);
+  if (visible == nullptr) return;
+  // draw_frame blackens all it covers; a part of the surface beyond what the
+  // window shows is blackened here, so that it shows black if it comes into
+  // view.
+  if (visible->w < target->w || visible->h < target->h) {
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  }
+  draw_frame(presented_.frame(), *visible);
+  SDL_UpdateWindowSurface(window_);
+  drawn_surface_ = target;
+  drawn_w_ = target->w;
+  drawn_h_ = target->h;
+}
+
+WindowEnd GameWindow::at_end() const {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return {true, opened_scale_};
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {false, scale_shown(w, h)};
+}
+
+void GameWindow::toggle_fullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  redraw();
+}
+
+}  // namespace vizer

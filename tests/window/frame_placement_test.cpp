@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "window/frame_drawing.h"
+
+namespace vizer {
+namespace {
+
+struct PlacementCase {
+  int frame_w, frame_h, out_w, out_h;
+  SDL_Rect expected;
+};
+
+class FramePlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(FramePlacement, LargestWholeFactorCentred) {
+  const PlacementCase& c = GetParam();
+  const SDL_Rect r = frame_placement(c.frame_w, c.frame_h, c.out_w, c.out_h);
+  EXPECT_EQ(r.x, c.expected.x);
+  EXPECT_EQ(r.y, c.expected.y);
+  EXPECT_EQ(r.w, c.expected.w);
+  EXPECT_EQ(r.h, c.expected.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FramePlacement,
+    ::testing::Values(PlacementCase{640, 480, 640, 480, {0, 0, 640, 480}},
+                      PlacementCase{640, 480, 1280, 960, {0, 0, 1280, 960}},
+                      PlacementCase{640, 480, 1300, 1000, {10, 20, 1280, 960}},
+                      PlacementCase{640, 480, 1919, 1080, {319, 60, 1280, 960}},  // not 2.25
+                      PlacementCase{640, 400, 1280, 960, {0, 80, 1280, 800}},     // text mode
+                      PlacementCase{640, 480, 320, 480, {0, 120, 320, 240}},      // too small
+                      PlacementCase{640, 480, 640, 240, {160, 0, 320, 240}}));
+
+}  // namespace
+}  // namespace vizer
