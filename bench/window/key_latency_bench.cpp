@@ -52,8 +52,12 @@ void settle(GameWindow& window) {
   SDL_Event event;
   while (Clock::now() < until) {
     while (SDL_PollEvent(&event) == 1) {
-      if (event.type == SDL_WINDOWEVENT) window.redraw();
+      if (event.type == SDL_WINDOWEVENT) {
+        window.note_resized();
+        window.note_exposed();
+      }
     }
+    window.refresh();
     SDL_Delay(10);
   }
 }
