@@ -62,9 +62,8 @@ constexpr unsigned mix(unsigned a, unsigned b, int weight) {
 // The first sample whose `member` is at least `value`; samples are in order.
 int first_sample_from(const std::vector<SharpSample>& samples, int SharpSample::*member,
                       int value) {
-  const auto at = std::partition_point(samples.begin(), samples.end(), [&](const SharpSample& s) {
-    return s.*member < value;
-  });
+  const auto at = std::partition_point(samples.begin(), samples.end(),
+                                       [&](const SharpSample& s) { return s.*member < value; });
   return static_cast<int>(at - samples.begin());
 }
 
@@ -103,7 +102,7 @@ std::vector<SharpSample> sharp_samples(int source, int output) {
   return samples;
 }
 
-void FrameDrawing::fit(const Frame& frame, const SDL_Surface& target) {
+void FrameDrawer::fit(const Frame& frame, const SDL_Surface& target) {
   if (frame.width == frame_w_ && frame.height == frame_h_ && target.w == target_w_ &&
       target.h == target_h_) {
     return;
@@ -117,7 +116,7 @@ void FrameDrawing::fit(const Frame& frame, const SDL_Surface& target) {
   rows_ = sharp_samples(frame.height, place_.h);
 }
 
-void FrameDrawing::draw(const Frame& frame, SDL_Surface& target) {
+void FrameDrawer::draw(const Frame& frame, SDL_Surface& target) {
   if (scaling_ == Scaling::integer) {
     draw_frame(frame, target);
     return;
@@ -126,15 +125,15 @@ void FrameDrawing::draw(const Frame& frame, SDL_Surface& target) {
   draw_area(frame, target, FrameRect{0, 0, frame.width, frame.height});
 }
 
-SDL_Rect FrameDrawing::draw_area(const Frame& frame, SDL_Surface& target, const FrameRect& area) {
+SDL_Rect FrameDrawer::draw_area(const Frame& frame, SDL_Surface& target, const FrameRect& area) {
   if (scaling_ == Scaling::integer) return draw_frame_area(frame, target, area);
   if (frame.width == 0 || frame.height == 0) return {};
   fit(frame, target);
   return draw_sharp_area(frame, target, area);
 }
 
-SDL_Rect FrameDrawing::draw_sharp_area(const Frame& frame, SDL_Surface& target,
-                                       const FrameRect& area) const {
+SDL_Rect FrameDrawer::draw_sharp_area(const Frame& frame, SDL_Surface& target,
+                                      const FrameRect& area) const {
   // The output columns and rows that take a frame pixel of the area, as the
   // first or the second of their samples.
   const int x_begin = first_sample_from(columns_, &SharpSample::second, area.x);
@@ -175,7 +174,9 @@ SDL_Rect FrameDrawing::draw_sharp_area(const Frame& frame, SDL_Surface& target,
         continue;
       }
       const auto channel = [&](std::uint8_t Rgb::*part) {
-        const auto of = [&](int n) { return unsigned{pc_palette[static_cast<std::size_t>(n)].*part}; };
+        const auto of = [&](int n) {
+          return unsigned{pc_palette[static_cast<std::size_t>(n)].*part};
+        };
         const unsigned top = mix(of(a), of(b), across.weight);
         const unsigned bottom = mix(of(c), of(d), across.weight);
         return (top * static_cast<unsigned>(256 - down.weight) +

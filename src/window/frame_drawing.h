@@ -40,9 +40,9 @@ std::vector<SharpSample> sharp_samples(int source, int output);
 
 // Draws frames of one size into outputs of one size, the sharp samples
 // worked out once for them.
-class FrameDrawing {
+class FrameDrawer {
  public:
-  explicit FrameDrawing(Scaling scaling = Scaling::sharp) : scaling_(scaling) {}
+  explicit FrameDrawer(Scaling scaling = Scaling::sharp) : scaling_(scaling) {}
 
   Scaling scaling() const { return scaling_; }
   void set_scaling(Scaling scaling) { scaling_ = scaling; }

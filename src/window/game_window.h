@@ -72,7 +72,7 @@ class GameWindow {
   SDL_Window* window_ = nullptr;
   int opened_scale_ = 1;
   PresentedFrame presented_;
-  FrameDrawing drawing_;
+  FrameDrawer drawing_;
   bool size_may_differ_ = false;
   bool exposed_ = false;
   int whole_draws_ = 0;

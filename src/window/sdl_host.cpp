@@ -19,7 +19,6 @@ std::string scaling_title(Scaling scaling) {
   return std::string(scaling_name(scaling)) + " scaling (Alt+S switches)";
 }
 
-
 }  // namespace
 
 SdlHost::SdlHost(GameWindow& window, RealNumLock& num_lock, Uint32 signal_event,
