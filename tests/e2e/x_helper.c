@@ -5,6 +5,8 @@
  *                               manager's close button does (WM_DELETE_WINDOW)
  *   x_helper wm_answers         exits 0 when a window manager answers a
  *                               request within a second, 1 otherwise
+ *   x_helper maximise WINDOW-ID asks the window manager to maximise the
+ *                               window, as its maximise button does
  */
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -89,13 +91,28 @@ int main(int argc, char** argv) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
     XSync(display, False);
+  } else if (argc == 3 && strcmp(argv[1], "maximise") == 0) {
+    XEvent event;
+    memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = (Window)strtoul(argv[2], NULL, 0);
+    event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1; /* add */
+    event.xclient.data.l[1] = (long)XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    event.xclient.data.l[2] = (long)XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    event.xclient.data.l[3] = 1; /* a normal application asks */
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display, False);
   } else if (argc == 2 && strcmp(argv[1], "wm_answers") == 0) {
     const int answered = window_manager_answers(display);
     XCloseDisplay(display);
     return answered ? 0 : 1;
   } else {
     fprintf(stderr,
-            "usage: x_helper numlock [on|off] | x_helper close WINDOW-ID | x_helper wm_answers\n");
+            "usage: x_helper numlock [on|off] | x_helper close WINDOW-ID | x_helper wm_answers |\n"
+            "       x_helper maximise WINDOW-ID\n");
     return 2;
   }
   XCloseDisplay(display);
