@@ -14,10 +14,11 @@
 namespace vizer {
 
 // An area may be at most this many times the elements that changed in it:
-// changes close together share one area, fewer and larger areas costing
-// less to send than many small ones, but never so large that mostly
-// unchanged pixels are sent.
-inline constexpr long area_per_changed_element = 2;
+// changes close together share one area, since every area costs a request
+// to the display however small it is, but never so large that mostly
+// unchanged pixels are sent. (At 2, a clue key's 427 changed pixels took 30
+// areas; at 3 they take 7.)
+inline constexpr long area_per_changed_element = 3;
 
 namespace changed_areas_detail {
 

@@ -19,7 +19,7 @@ struct AreaCase {
 
 class ChangedAreas : public ::testing::TestWithParam<AreaCase> {};
 
-TEST_P(ChangedAreas, CoverTheChangesWithAreasAtMostTwiceTheirSize) {
+TEST_P(ChangedAreas, CoverTheChangesWithAreasAtMostThreeTimesTheirSize) {
   constexpr int width = 16;
   constexpr int height = 40;
   const std::vector<std::uint8_t> before(width * height, 7);
@@ -39,16 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"FarInARowApart", {{0, 0}, {15, 0}}, {{0, 0, 1, 1}, {15, 0, 1, 1}}},
         AreaCase{"ALineDown", {{5, 3}, {5, 4}, {5, 5}, {5, 6}}, {{5, 3, 1, 4}}},
         AreaCase{"ABlock", {{1, 1}, {2, 1}, {1, 2}, {2, 2}}, {{1, 1, 2, 2}}},
-        // A diagonal: two rows share an area at half its size, a third
-        // would make it three times.
-        AreaCase{"ADiagonal", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {{0, 0, 2, 2}, {2, 2, 2, 2}}},
+        // A diagonal: three rows share an area a third changed, a fourth
+        // would make it a quarter.
+        AreaCase{"ADiagonal", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, {{0, 0, 3, 3}, {3, 3, 1, 1}}},
         AreaCase{"RowsApart", {{2, 10}, {2, 12}}, {{2, 10, 1, 1}, {2, 12, 1, 1}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Scattered changes of every density in a few regions: each changed pixel
-// lies in an area, and the areas add up to at most twice the pixels that
-// changed.
-TEST(ChangedAreas, EveryChangeInAreasOfAtMostTwiceItsSize) {
+// lies in an area, and the areas add up to at most three times the pixels
+// that changed.
+TEST(ChangedAreas, EveryChangeInAreasOfAtMostThreeTimesItsSize) {
   constexpr int width = 64;
   constexpr int height = 48;
   const std::vector<FrameRect> regions = {{4, 0, 50, 16}, {0, 16, 64, 16}, {10, 40, 20, 8}};

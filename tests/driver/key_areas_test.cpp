@@ -40,7 +40,7 @@ KeyAreas areas_of_key(testing::BoardGame& game, const std::string& key) {
 
 // In the order played, from the board as it starts: moves (one wrapping round
 // the row), letters (one over another), the space bar and the clue keys.
-TEST(KeyAreas, AreAtMostTwiceThePixelsTheKeyChanged) {
+TEST(KeyAreas, AreAtMostThreeTimesThePixelsTheKeyChanged) {
   testing::BoardGame game;
   game.screen().present_changes();
   const std::vector<std::string> keys = {cursor_key(CursorKey::right),
