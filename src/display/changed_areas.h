@@ -6,7 +6,11 @@
 // the text screen's cells are few enough to compare them all.
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "host/host.h"
@@ -40,6 +44,27 @@ inline bool may_cover(long area, long changed) {
   return area <= area_per_changed_element * changed;
 }
 
+// The first of columns from..to-1 where the rows differ, or `to`. Pixels are
+// compared eight at a time: a key changes few of the pixels it marked.
+template <class Element>
+int first_difference(const Element* a, const Element* b, int from, int to) {
+  if constexpr (std::is_same_v<Element, std::uint8_t>) {
+    for (; from + 8 <= to; from += 8) {
+      std::uint64_t word_a = 0;
+      std::uint64_t word_b = 0;
+      std::memcpy(&word_a, a + from, 8);
+      std::memcpy(&word_b, b + from, 8);
+      if (word_a == word_b) continue;
+      const std::uint64_t differ = word_a ^ word_b;
+      return from + (std::endian::native == std::endian::little ? std::countr_zero(differ)
+                                                                : std::countl_zero(differ)) /
+                        8;
+    }
+  }
+  while (from < to && a[from] == b[from]) ++from;
+  return from;
+}
+
 }  // namespace changed_areas_detail
 
 // The areas where `now` differs from `before`, two pictures of `width`
@@ -60,15 +85,15 @@ std::vector<FrameRect> changed_areas(std::span<const Element> before, std::span<
       const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
       const Element* old_row = before.data() + row;
       const Element* new_row = now.data() + row;
-      // The changed runs of the row, neighbours joined while dense enough.
+      // The changed runs of the row, neighbours joined while dense enough;
+      // most rows marked have none, and one comparison tells.
       runs.clear();
-      for (int x = region.x; x < region.x + region.width;) {
-        if (old_row[x] == new_row[x]) {
-          ++x;
-          continue;
-        }
+      const int end = region.x + region.width;
+      const bool unchanged = std::equal(old_row + region.x, old_row + end, new_row + region.x);
+      for (int x = unchanged ? end : first_difference(old_row, new_row, region.x, end); x < end;
+           x = first_difference(old_row, new_row, x, end)) {
         const int left = x;
-        while (x < region.x + region.width && !(old_row[x] == new_row[x])) ++x;
+        while (x < end && !(old_row[x] == new_row[x])) ++x;
         const Run run{left, x, x - left};
         if (!runs.empty() &&
             may_cover(run.right - runs.back().left, runs.back().changed + run.changed)) {
