@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <memory>
@@ -48,6 +49,26 @@ const std::array<KeyPair, 3> key_pairs = {{
     {{"w", "a"}, {0, 0}, "a"},  // a letter over a letter
     {{"+", "-"}, {0, 0}, ""},
 }};
+
+// Each iteration's time, and their median as a counter: the mean that
+// Google Benchmark reports takes in every hiccup of a busy machine.
+class IterationTimes {
+ public:
+  void add(Clock::duration time, benchmark::State& state) {
+    const double seconds = std::chrono::duration<double>(time).count();
+    state.SetIterationTime(seconds);
+    times_.push_back(seconds * 1e6);
+  }
+  void report(benchmark::State& state) {
+    if (times_.empty()) return;
+    std::nth_element(times_.begin(),
+                     times_.begin() + static_cast<std::ptrdiff_t>(times_.size() / 2), times_.end());
+    state.counters["median_us"] = times_[times_.size() / 2];
+  }
+
+ private:
+  std::vector<double> times_;
+};
 
 bool has_display(benchmark::State& state) {
   if (SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr) return true;
@@ -141,13 +162,15 @@ void BM_WindowKey(benchmark::State& state) {
   }
   game->runner.game().screen.present_changes();
   int which = 0;
+  IterationTimes times;
   for (auto _ : state) {
     const auto start = Clock::now();
     push_key(key, which);
     game->take_keys();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    times.add(Clock::now() - start, state);
     which = 1 - which;
   }
+  times.report(state);
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(game->window.sdl_window(), &w, &h);
@@ -227,6 +250,7 @@ void BM_FloorKey(benchmark::State& state) {
   settle(draw_whole);
   std::vector<SDL_Rect> sent;
   int which = 0;
+  IterationTimes times;
   for (auto _ : state) {
     const auto begin = Clock::now();
     push_key(key, which);
@@ -242,9 +266,10 @@ void BM_FloorKey(benchmark::State& state) {
       }
       SDL_UpdateWindowSurfaceRects(window, sent.data(), static_cast<int>(sent.size()));
     }
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+    times.add(Clock::now() - begin, state);
     which = 1 - which;
   }
+  times.report(state);
   long areas = 0;
   for (const FrameRect& area : recorded[0].areas) areas += long{area.width} * area.height;
   state.counters["area_px"] = static_cast<double>(areas);
