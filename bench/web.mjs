@@ -1,9 +1,8 @@
 // Figures of the browser version (bench/web): each a median over repeated
 // runs in headless Chromium, and the size of what a player downloads.
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { loadavg } from 'node:os';
 import { GamePage, launchBrowser, webDir } from '../tests/web/lib/browser.mjs';
+import { kilobytes, sizeRows } from '../tests/web/lib/sizes.mjs';
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -12,7 +11,9 @@ const median = (values) => {
 };
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.ceil((p / 100) * values.length) - 1];
 
+const loadAverage = loadavg()[0].toFixed(1);
 const browser = await launchBrowser();
+const chromium = browser.version();
 
 // Page load (navigation start) to the title on the canvas, over fresh tabs.
 const loads = [];
@@ -41,19 +42,19 @@ const keyTimes = await keyToCanvas({ viewport: { width: 1280, height: 800 } });
 const phoneTimes = await keyToCanvas({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true });
 await browser.close();
 
-const gzipped = (name) => gzipSync(readFileSync(join(webDir, name)), { level: 9 }).length;
-const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const targets = { 'web: vizer.js (wasm inside), gzipped': '< 80 KB', 'web: whole page (every file, worker included), gzipped': '< 90 KB' };
 const rows = [
   ['web: key event to canvas updated, median', `${median(keyTimes).toFixed(2)} ms`, '< 2 ms'],
   ['web: key event to canvas updated, 95th percentile', `${percentile(keyTimes, 95).toFixed(2)} ms`, ''],
   ['web: the same on a phone, upright, median', `${median(phoneTimes).toFixed(2)} ms`, '< 2 ms'],
   ['web: the same on a phone, upright, 95th percentile', `${percentile(phoneTimes, 95).toFixed(2)} ms`, ''],
   ['web: page load to title shown, median', `${median(loads).toFixed(0)} ms`, '< 300 ms'],
-  ['web: vizer.js (wasm inside), gzipped', kb(gzipped('vizer.js')), '< 80 KB'],
-  ['web: whole page (html, js, wasm), gzipped', kb(gzipped('vizer.js') + gzipped('page.js') + gzipped('index.html')), ''],
+  ...sizeRows(webDir).map(([what, bytes]) => [what, kilobytes(bytes), targets[what] ?? '']),
 ];
+console.log(`Measured on ${new Date().toISOString().slice(0, 10)} with bench/web: headless Chromium ${chromium}, ` +
+  `node ${process.versions.node}; ${keyTimes.length} + ${phoneTimes.length} keys (a desktop window, a phone), ${loads.length} page loads; load average ${loadAverage} at the start.`);
+console.log();
 const width = Math.max(...rows.map(([what]) => what.length));
 console.log(`| ${'what'.padEnd(width)} | figure | target |`);
 console.log(`|${'-'.repeat(width + 2)}|--------|--------|`);
 for (const [what, value, target] of rows) console.log(`| ${what.padEnd(width)} | ${value} | ${target} |`);
-console.log(`(${keyTimes.length} + ${phoneTimes.length} keys, ${loads.length} page loads)`);

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Finds the crossword fill of the built-in puzzle.
 
-The grid, the numbering and a few answers are fixed; every other answer comes
-from the common-word list of Debian's wamerican-small package
+The grid is read from the game's own map, src/puzzle/grid_map.h, and the
+numbering follows from it; a few answers are fixed, and every other answer
+comes from the common-word list of Debian's wamerican-small package
 (/usr/share/dict/american-english-small), cut down to plain lower-case words
 and curated below. The search is a backtracking fill that always takes the
 slot with the fewest candidates next and gives up as soon as two open slots
@@ -16,13 +17,14 @@ CORNER_ROWS below).
 
 The fill found is kept as data in src/puzzle/solution_rows.cpp, with its clues
 in src/puzzle/clue_texts.cpp; this script is not part of the build. It needs
-the wamerican-small package. Run it to see that the committed rows are still
-what it finds:  python3 tools/fill_puzzle.py
+the wamerican-small and wamerican packages. Run it to see that the committed
+rows are still what it finds:  python3 tools/fill_puzzle.py
 """
 
 import random
 import re
 import sys
+from pathlib import Path
 
 WORD_LIST = "/usr/share/dict/american-english-small"
 FULL_WORD_LIST = "/usr/share/dict/american-english"
@@ -31,22 +33,26 @@ ATTEMPTS = 200
 STEPS_PER_ATTEMPT = 3000
 SIZE = 13
 
-# Black columns of each grid row, top to bottom.
-BLACK_COLUMNS = [
-    {1, 2, 7, 12, 13},
-    {1, 7, 13},
-    {7},
-    {4, 10},
-    {4, 5, 6, 8, 9, 10},
-    {5, 9},
-    {1, 2, 3, 11, 12, 13},
-    {5, 9},
-    {4, 5, 6, 8, 9, 10},
-    {4, 10},
-    {7},
-    {1, 7, 13},
-    {1, 2, 7, 12, 13},
-]
+GRID_MAP = Path(__file__).resolve().parent.parent / "src" / "puzzle" / "grid_map.h"
+
+
+def read_black_columns(path=GRID_MAP):
+    """The black columns of each grid row, top to bottom, from the bit masks
+    of black_columns in the game's own grid map: element 0 of that table is
+    unused, and each further one ORs a "1u << column" for its black cells."""
+    text = path.read_text(encoding="utf-8")
+    table = re.search(r"black_columns\{(.*?)\};", text, re.S)
+    if table is None:
+        sys.exit(f"{path}: no black_columns table")
+    body = re.sub(r"//[^\n]*", "", table.group(1))
+    rows = [set(map(int, re.findall(r"1u << (\d+)", element)))
+            for element in body.split(",") if element.strip()]
+    if len(rows) != SIZE + 1:
+        sys.exit(f"{path}: black_columns has {len(rows)} elements, not {SIZE + 1}")
+    return rows[1:]
+
+
+BLACK_COLUMNS = read_black_columns()
 
 # Answers fixed in advance, by (direction, clue number). BOCA is a name, so
 # it is not in the word list. Across 16 has to be clued by a title in quotes

@@ -3,9 +3,10 @@
 
 Runs the replay tool up to the title screen, takes the V of the VIZER
 lettering (screen columns 70 to 190, rows 120 to 240) from its screenshot,
-centres it on a black square and scales that down by area averaging to each
-icon size. The output is the same, byte for byte, on every run, so the
-committed icons change only when the title does.
+centres it on a black square and scales that by area averaging to each icon
+size: 32, 48 and 128 pixels for the desktop, 192 for the browser page
+installed as an app. The output is the same, byte for byte, on every run, so
+the committed icons change only when the title does.
 
     tools/make_icon.py BUILD/vizer-replay [OUTPUT-DIR]    # default data/icons
 
@@ -19,7 +20,7 @@ import sys
 import tempfile
 import zlib
 
-SIZES = (32, 48, 128)
+SIZES = (32, 48, 128, 192)
 V_LEFT, V_TOP, V_SIDE = 70, 120, 121  # the V's square on the title screen
 LETTERING = 4  # colour number of the lettering
 TILE_SIDE = 151  # the V fills about four fifths of the icon

@@ -5,6 +5,7 @@
 #include "board/cursor.h"
 #include "display/colours.h"
 #include "puzzle/letter_glyphs.h"
+#include "speech/speech.h"
 
 namespace vizer {
 namespace {
@@ -60,6 +61,7 @@ void letter_key(Game& game, char letter) {
   state.letter_colour = letter_blue;
   state.letter_to_draw = std::string(1, letter);
   draw_letter(game);
+  say_square_changed(game);
 }
 
 void space_key(Game& game) {
@@ -68,6 +70,7 @@ void space_key(Game& game) {
   erase_square(game);
   draw_cursor(game);
   current_entry(state).clear();
+  say_square_changed(game);
 }
 
 }  // namespace vizer

@@ -1,7 +1,7 @@
 #pragma once
 // Where each arrow key takes the cursor: for every square index, the next
 // white square in that direction, skipping black cells and wrapping around
-// within the same row or column. Element 0 is unused.
+// within the same row or column.
 
 #include <array>
 #include <cstddef>
@@ -11,7 +11,7 @@
 
 namespace vizer {
 
-using MoveTable = std::array<std::int16_t, 126>;
+using MoveTable = BySquare<std::int16_t>;
 
 // Steps from each square by (row_step, column_step) until a white cell. The
 // wrap keeps the move inside its row or column: column 1 follows column 13,

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "board/square_numbers.h"
 #include "display/colours.h"
 #include "puzzle/digit_glyphs.h"
+#include "puzzle/square_numbers.h"
 
 namespace vizer {
 namespace {

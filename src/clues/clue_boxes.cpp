@@ -5,6 +5,7 @@
 #include "display/colours.h"
 #include "puzzle/clue_numbers.h"
 #include "puzzle/clue_texts.h"
+#include "speech/speech.h"
 
 namespace vizer {
 namespace {
@@ -67,6 +68,7 @@ void step_clue(Game& game, int step) {
     down_number_of(game);
     show_clues_down_active(game);
   }
+  say_clue(game, false);
 }
 
 }  // namespace
@@ -119,6 +121,7 @@ void toggle_direction(Game& game) {
     show_clues_down_active(game);
   }
   game.screen.set_text_colour(active_colour);
+  say_clue(game, true);
 }
 
 ClueBox clue_box_at(Click click) {

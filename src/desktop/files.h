@@ -10,8 +10,13 @@
 #include <string_view>
 
 #include "host/file_system.h"
+#include "host/journal_storage.h"
 
 namespace vizer {
+
+// The settings files the desktop programs read (vizer.conf, user-dirs.dirs)
+// are far shorter than this; a longer one is not one, and is not read.
+inline constexpr std::size_t longest_settings_file = 64 * 1024;
 
 // A small file read whole.
 struct SmallFile {
@@ -36,12 +41,17 @@ class Files {
   // The game's own files (vizer5.sav) in that folder.
   virtual std::unique_ptr<FileSystem> game_files(const std::string& folder) const = 0;
 
-  // The whole file, when it holds at most `longest` bytes.
+  // The journal of the game played in that folder, beside its vizer5.sav.
+  virtual std::unique_ptr<JournalStorage> journal_storage(const std::string& folder) const = 0;
+
+  // The whole file, when it is a plain file of at most `longest` bytes; it
+  // is opened without waiting, so a FIFO under the name holds nothing up.
   virtual SmallFile read_small_file(const std::string& path, std::size_t longest) const = 0;
 
-  // Puts `text` under path: written to a temporary file beside it, made
-  // durable and renamed over the old one, so that a crash or a full disk
-  // never leaves half a file. Returns why it failed, or nothing.
+  // Puts `text` under path as the game saves vizer5.sav: never half a file
+  // after a crash or a full disk, and never the player's file taken apart
+  // (a link stays, a file of several links keeps them, the mode is kept).
+  // Returns why it failed, or nothing.
   virtual std::optional<std::string> replace_file(const std::string& path,
                                                   std::string_view text) const = 0;
 

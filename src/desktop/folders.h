@@ -4,14 +4,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vizer {
 
 // The player's directories, as the system gives them; "" when unknown.
 struct PlayerDirectories {
-  std::string data_home;                // where programs keep the player's data
-  std::string config_home;              // where programs keep the player's settings
-  std::optional<std::string> pictures;  // an existing Pictures folder other than home
+  std::string data_home;                   // where programs keep the player's data
+  std::string config_home;                 // where programs keep the player's settings
+  std::optional<std::string> pictures;     // an existing Pictures folder other than home
+  std::vector<std::string> warnings = {};  // lines for the player: what could not be read
 
   bool operator==(const PlayerDirectories&) const = default;
 };
@@ -28,7 +30,9 @@ class Folders {
   // failed (the system's reason), or nothing once path is a directory.
   virtual std::optional<std::string> make_directories(const std::string& path) const = 0;
 
-  virtual bool is_directory(const std::string& path) const = 0;
+  // Nothing when path is a directory; otherwise the message for the player,
+  // starting with the path: "DIR is not a directory", "DIR: name too long".
+  virtual std::optional<std::string> directory_problem(const std::string& path) const = 0;
 };
 
 }  // namespace vizer

@@ -5,9 +5,6 @@
 namespace vizer {
 namespace {
 
-// Far more than any real vizer.conf; a bigger file is not one.
-constexpr std::size_t longest_file = 4096;
-
 std::string folder_of(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
@@ -17,7 +14,7 @@ std::string folder_of(const std::string& path) {
 
 WindowSettings load_window_settings(const std::string& path, const Files& files,
                                     std::ostream& warnings) {
-  const SmallFile file = files.read_small_file(path, longest_file);
+  const SmallFile file = files.read_small_file(path, longest_settings_file);
   switch (file.outcome) {
     case SmallFile::Outcome::missing:
       return {};
@@ -25,7 +22,8 @@ WindowSettings load_window_settings(const std::string& path, const Files& files,
       warnings << "vizer: ignoring " << path << ": " << file.reason << "\n";
       return {};
     case SmallFile::Outcome::too_long:
-      warnings << "vizer: ignoring " << path << ": longer than " << longest_file << " bytes\n";
+      warnings << "vizer: ignoring " << path << ": longer than " << longest_settings_file
+               << " bytes\n";
       return {};
     case SmallFile::Outcome::read:
       break;

@@ -1,8 +1,9 @@
 #pragma once
 // vizer.conf on disk. Reading never stops the game: a missing file is no
-// settings, a damaged or unreadable one is ignored with a warning. Writing
-// replaces the file whole (Files::replace_file), so a crash or a full disk
-// never leaves half a file.
+// settings, a damaged, unreadable or overlong one (longest_settings_file) is
+// ignored with a warning. Writing replaces the file whole as the game saves
+// its progress (Files::replace_file), so a crash or a full disk never leaves
+// half a file, nor takes a linked file apart.
 
 #include <ostream>
 #include <string>

@@ -8,13 +8,11 @@
 //   src/x11      the lock keys and the window, on an X display
 //   src/windows  all of them, on Windows
 //
-// The single-instance lock is to come the same way: its interface here, its
-// implementations beside the others.
-//
 // Only the programs call these (src/window, src/replay); the logic of this
 // folder is handed the services it needs, so that it works with any system's
 // and with a test's.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +20,7 @@
 #include "desktop/ending_requests.h"
 #include "desktop/files.h"
 #include "desktop/folders.h"
+#include "desktop/game_lock.h"
 #include "desktop/lock_keys.h"
 #include "desktop/native_window.h"
 
@@ -29,6 +28,11 @@ namespace vizer {
 
 const Files& system_files();
 const Folders& system_folders();
+
+// The lock on the progress file of the game played in that folder; null
+// when another game holds it. Where the system cannot lock, a lock that
+// holds nothing, so that the game plays all the same.
+std::unique_ptr<GameLock> lock_progress_file(const std::string& folder);
 
 // Watches from now on; made before SDL starts any thread of its own, since a
 // POSIX signal goes to any thread that does not block it.
@@ -47,6 +51,11 @@ void prepare_window_system();
 // The size the window has on the display, where the display system knows it
 // apart from SDL; none elsewhere.
 std::optional<WindowSize> shown_size(const NativeWindow& window);
+
+// Calls `destroyed` once when another program destroys the window, which
+// the game then takes for the window closed; the display system's errors
+// about it end the program no more. Never called where nothing can do that.
+void on_window_destroyed(const NativeWindow& window, std::function<void()> destroyed);
 
 // The lock keys of the keyboard the window takes its keys from; null where
 // the system has none to give.

@@ -126,9 +126,11 @@ class Screen {
 
   // --- Failures and the end ---------------------------------------------------
   void set_failure_trap(std::function<void(int)> trap);
-  // Ends the program with exit status 0; a non-zero status and a message say
-  // that something the player should know about went wrong.
-  // Ends the program; a message says what the player should know of how.
+  // Ends the run: closes every open file and throws ProgramEnd, which only
+  // the game runner catches, with the reason and a message for the player
+  // (empty when there is nothing to tell). The exit status follows from the
+  // reason alone (exit_status_of): 0 after quitting, with a message or
+  // without, 1 after a failed save.
   [[noreturn]] void end_program(EndReason reason = EndReason::quit, std::string message = {});
   // Tells the host what changed since it was last told. The game does so
   // before every wait; the runner once more at the end, so that every host
@@ -136,6 +138,8 @@ class Screen {
   void present_changes();
   // Passes a line to the host for the player (see Host::warn).
   void warn(std::string_view line);
+  // Passes what a screen reader should say to the host (see Host::announce).
+  void announce(Announced what, std::string_view text, std::string_view summary);
 
   // --- Read access for the front-end, the replay tool and tests ---------------
   Mode mode() const { return mode_; }

@@ -360,4 +360,8 @@ void Screen::warn(std::string_view line) {
   host_.warn(line);
 }
 
+void Screen::announce(Announced what, std::string_view text, std::string_view summary) {
+  host_.announce(Announcement{what, text, summary});
+}
+
 }  // namespace vizer

@@ -9,6 +9,7 @@
 #include "clues/clue_boxes.h"
 #include "host/keystroke.h"
 #include "screens/solution_overlay.h"
+#include "speech/speech.h"
 
 namespace vizer {
 namespace {
@@ -48,6 +49,9 @@ const std::vector<DispatchRow>& dispatch_table() {
       {cursor_key(CursorKey::left), arrow<move_left>},
       {keystroke::esc, nullptr},
       {" ", space_key},
+      // Not a key of the 1995 game: it draws nothing, and tells a screen
+      // reader where the cursor is.
+      {keystroke::function_key(1), say_where_am_i},
   };
   return rows;
 }

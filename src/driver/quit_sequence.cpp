@@ -10,6 +10,7 @@
 #include "puzzle/publisher_texts.h"
 #include "screens/message_panel.h"
 #include "screens/panel_prompt.h"
+#include "speech/speech.h"
 
 namespace vizer {
 
@@ -99,6 +100,7 @@ void show_on_bottom_row(Screen& screen, const std::string& message) {
   screen.print_text(std::string_view(message).substr(0, Screen::columns), false);
   // Where the end screen leaves the cursor for the operating system's prompt.
   screen.locate(comments_row + 1, 1);
+  say_outcome(screen, message);
 }
 
 std::string save_failure_message(int failure) {
@@ -197,6 +199,7 @@ void draw_end_screen(Game& game) {
   screen.set_text_colour(15, 9);
   screen.locate(comments_row, comments_column);
   screen.print_text(comments_line, true);
+  say_end_screen(screen);
 }
 
 }  // namespace vizer

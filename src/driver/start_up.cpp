@@ -11,6 +11,7 @@
 #include "screens/board_frame.h"
 #include "screens/message_panel.h"
 #include "screens/title_screen.h"
+#include "speech/speech.h"
 
 namespace vizer {
 
@@ -66,6 +67,7 @@ void build_board_screen(Game& game) {
     locate_square(game);
     draw_cursor(game);
   }
+  say_play_begins(game);
 }
 
 void adjust_lock_keys(Game& game) {

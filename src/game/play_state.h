@@ -2,13 +2,12 @@
 // The play state: one record for the whole run, read and written by the
 // routines of the board, clues, screens, progress and driver folders.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
-namespace vizer {
+#include "puzzle/grid_map.h"
 
-inline constexpr int square_count = 125;
+namespace vizer {
 
 struct PlayState {
   bool num_lock_changed = false;  // start-up switched Num Lock off
@@ -27,8 +26,8 @@ struct PlayState {
   std::string letter_to_draw;      // empty or one of A..Z
   std::int16_t down_number = 0;
   std::int16_t across_number = 0;
-  // By square index 1..125 (element 0 is unused): empty, or one capital letter.
-  std::array<std::string, square_count + 1> entries{};
+  // By square index: empty, or one capital letter.
+  BySquare<std::string> entries{};
 };
 
 }  // namespace vizer

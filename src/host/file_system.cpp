@@ -1,6 +1,7 @@
 #include "host/file_system.h"
 
 #include "host/failure.h"
+#include "host/journal_storage.h"
 
 namespace vizer {
 
@@ -12,10 +13,26 @@ void check_plain_file_name(std::string_view name) {
   }
 }
 
+namespace {
+
+std::string numbered_name(std::string_view name, std::string_view ending, int attempt) {
+  std::string numbered(name);
+  numbered += ending;
+  if (attempt > 0) {
+    numbered += '.';
+    numbered += std::to_string(attempt);
+  }
+  return numbered;
+}
+
+}  // namespace
+
 std::string kept_aside_name(std::string_view name, int attempt) {
-  std::string kept = std::string(name) + ".unreadable";
-  if (attempt > 0) kept += "." + std::to_string(attempt);
-  return kept;
+  return numbered_name(name, ".unreadable", attempt);
+}
+
+std::string kept_journal_name(int attempt) {
+  return numbered_name(journal_file_name, ".kept", attempt);
 }
 
 }  // namespace vizer

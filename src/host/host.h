@@ -72,6 +72,28 @@ struct WaitResult {
   int signal = 0;
 };
 
+// What an announcement tells of, so that a host can act on the kind of
+// change without looking into the game (the page marks letters as unsaved).
+enum class Announced {
+  screen,   // a screen or a question came up, or play began: the title, the
+            // board, a prompt, the solution, the end screen
+  cursor,   // the cursor moved to another square
+  square,   // a letter or Space changed what the square under the cursor holds
+  clue,     // the active clue, or the active direction, changed
+  where,    // the player asked where the cursor is; nothing changed
+  outcome,  // the end screen's bottom row: what became of the progress
+};
+
+// A few words for a screen reader, in the game's own words (UTF-8): `text`
+// says what just changed, `summary` what stands now (during play the active
+// clue, the cursor's square and its letter), for reading at any time. Both
+// are valid only during the call.
+struct Announcement {
+  Announced what = Announced::screen;
+  std::string_view text;
+  std::string_view summary;
+};
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -92,6 +114,10 @@ class Host {
   // A line the player should see although the game screen shows nothing,
   // such as a progress file that could not be read.
   virtual void warn(std::string_view line) { (void)line; }
+
+  // Called as the screen changes, with what a screen reader should say; a
+  // host without one ignores it.
+  virtual void announce(const Announcement& said) { (void)said; }
 };
 
 }  // namespace vizer

@@ -35,7 +35,7 @@ struct CursorKeyCodes {
   std::array<int, 4> scan_codes;  // by Modifier: none, Shift, Ctrl, Alt
 };
 
-inline constexpr std::array<CursorKeyCodes, 10> cursor_keys = {{
+inline constexpr auto cursor_keys = std::to_array<CursorKeyCodes>({
     {CursorKey::up, "Up", {72, 72, 141, 152}},
     {CursorKey::down, "Down", {80, 80, 145, 160}},
     {CursorKey::left, "Left", {75, 75, 115, 155}},
@@ -46,7 +46,7 @@ inline constexpr std::array<CursorKeyCodes, 10> cursor_keys = {{
     {CursorKey::page_down, "PgDn", {81, 81, 118, 161}},
     {CursorKey::insert, "Ins", {82, 82, 146, 162}},
     {CursorKey::del, "Del", {83, 83, 147, 163}},
-}};
+});
 
 constexpr bool cursor_keys_in_order() {
   for (std::size_t i = 0; i < cursor_keys.size(); ++i) {
@@ -64,7 +64,7 @@ inline std::string cursor_key(CursorKey key, Modifier held = Modifier::none) {
 inline constexpr int function_key_count = 10;
 
 // Scan codes of F1, by Modifier; F2 to F10 follow each in turn.
-inline constexpr std::array<int, 4> f1_scan_codes = {59, 84, 94, 104};
+inline constexpr auto f1_scan_codes = std::to_array({59, 84, 94, 104});
 
 // F1 to F10 (n = 1 to 10).
 inline std::string function_key(int n, Modifier held = Modifier::none) {

@@ -24,7 +24,7 @@ struct CodeName {
   std::string_view code;
 };
 
-constexpr std::array<CodeName, 42> code_names = {{
+constexpr auto code_names = std::to_array<CodeName>({
     {PcKey::up, "ArrowUp"},
     {PcKey::down, "ArrowDown"},
     {PcKey::left, "ArrowLeft"},
@@ -67,7 +67,7 @@ constexpr std::array<CodeName, 42> code_names = {{
     {PcKey::keypad_enter, "NumpadEnter"},
     {PcKey::num_lock, "NumLock"},
     {PcKey::caps_lock, "CapsLock"},
-}};
+});
 
 // The keypad's keys that depend on Num Lock: their character with it on,
 // their cursor key with it off (none for the 5 in the middle).
@@ -77,7 +77,7 @@ struct KeypadKey {
   std::optional<CursorKey> without_num_lock;
 };
 
-constexpr std::array<KeypadKey, 11> keypad_keys = {{
+constexpr auto keypad_keys = std::to_array<KeypadKey>({
     {PcKey::keypad_7, '7', CursorKey::home},
     {PcKey::keypad_8, '8', CursorKey::up},
     {PcKey::keypad_9, '9', CursorKey::page_up},
@@ -89,7 +89,7 @@ constexpr std::array<KeypadKey, 11> keypad_keys = {{
     {PcKey::keypad_3, '3', CursorKey::page_down},
     {PcKey::keypad_0, '0', CursorKey::insert},
     {PcKey::keypad_period, '.', CursorKey::del},
-}};
+});
 
 // Keys that give one character whatever is held.
 struct CharacterKey {
@@ -97,7 +97,7 @@ struct CharacterKey {
   char character;
 };
 
-constexpr std::array<CharacterKey, 9> character_keys = {{
+constexpr auto character_keys = std::to_array<CharacterKey>({
     {PcKey::enter, '\r'},
     {PcKey::keypad_enter, '\r'},
     {PcKey::backspace, '\b'},
@@ -107,7 +107,7 @@ constexpr std::array<CharacterKey, 9> character_keys = {{
     {PcKey::keypad_minus, '-'},
     {PcKey::keypad_multiply, '*'},
     {PcKey::keypad_divide, '/'},
-}};
+});
 
 constexpr bool in_range(PcKey key, PcKey first, PcKey last) {
   return key >= first && key <= last;
@@ -153,6 +153,13 @@ std::optional<PcKey> pc_key_of_code(std::string_view code) {
   return std::nullopt;
 }
 
+std::string_view code_of(PcKey key) {
+  for (const CodeName& name : code_names) {
+    if (name.key == key) return name.code;
+  }
+  return {};
+}
+
 std::optional<std::string> keystroke_of(PcKey key, Modifiers held, bool num_lock) {
   for (const KeypadKey& k : keypad_keys) {
     if (k.key != key) continue;
@@ -176,6 +183,22 @@ std::optional<std::string> keystroke_of(PcKey key, Modifiers held, bool num_lock
 
 bool is_keypad(PcKey key) {
   return in_range(key, PcKey::keypad_0, PcKey::keypad_enter);
+}
+
+std::optional<KeyPress> key_press_of(std::string_view keystroke) {
+  const auto presses = std::to_array<Modifiers>({
+      {},
+      {.shift = true},
+      {.ctrl = true},
+      {.alt = true, .left_alt = true},
+  });
+  for (const Modifiers& held : presses) {
+    for (const CodeName& name : code_names) {
+      if (is_keypad(name.key)) continue;
+      if (keystroke_of(name.key, held, false) == keystroke) return KeyPress{name.key, held};
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::uint8_t> lock_bit_of(PcKey key) {

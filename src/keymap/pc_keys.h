@@ -70,12 +70,26 @@ struct Modifiers {
 // The key whose KeyboardEvent.code this is ("ArrowUp", "F5", "Numpad7"…).
 std::optional<PcKey> pc_key_of_code(std::string_view code);
 
+// The key's KeyboardEvent.code.
+std::string_view code_of(PcKey key);
+
 // The keystroke the key gives, or nothing for a key that gives none (the
 // keypad's 5 with Num Lock off, the lock keys). On the keypad, Shift turns
 // the game's Num Lock round while it is held, as on a PC.
 std::optional<std::string> keystroke_of(PcKey key, Modifiers held, bool num_lock);
 
 bool is_keypad(PcKey key);
+
+struct KeyPress {
+  PcKey key;
+  Modifiers held;
+};
+
+// The plainest press that gives `keystroke` with Num Lock off: a key off the
+// keypad, with nothing held before Shift, Shift before Ctrl and Ctrl before
+// Alt. Nothing for a keystroke that only typed text gives (letters, digits,
+// the space bar, punctuation).
+std::optional<KeyPress> key_press_of(std::string_view keystroke);
 
 // The shift-state bit that a lock key flips (Num Lock 0x20, Caps Lock 0x40).
 std::optional<std::uint8_t> lock_bit_of(PcKey key);

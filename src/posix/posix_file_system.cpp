@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "host/failure.h"
+#include "posix/descriptor.h"
+#include "posix/failure_for.h"
+#include "posix/link_target.h"
 #include "posix/write_all.h"
 
 namespace vizer {
@@ -31,8 +34,6 @@ constexpr std::size_t suffix_length = 6;
 // is ever taken for one of the game's temporaries.
 constexpr std::string_view temporary_start = ".";
 constexpr std::string_view temporary_end = ".tmp";
-// As many links as the system itself follows in one path.
-constexpr int symlink_hops = 40;
 constexpr int kept_name_attempts = 1000;
 // Another game saving the same multiply-linked file holds it for a moment;
 // something holding it for longer does not stop the save.
@@ -43,35 +44,6 @@ constexpr long lock_pause_ns = 10'000'000;
 constexpr mode_t permission_bits = 0777;
 constexpr mode_t owner_read_write = S_IRUSR | S_IWUSR;
 
-// The failure number for an operating system error on a file of the
-// directory.
-int failure_for(int error) {
-  switch (error) {
-    case ENOENT:
-    case EMFILE:
-    case ENFILE:
-      return failure::file_not_found;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      return failure::path_file_access_error;
-    case EBUSY:
-    case ETXTBSY:
-      return failure::permission_denied;
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ:
-    case ELOOP:
-      return failure::bad_file_name;
-    case ENOSPC:
-    case EDQUOT:
-      return failure::disk_full;
-    default:
-      return failure::device_io_error;
-  }
-}
-
 [[noreturn]] void raise_errno() {
   raise_failure(failure_for(errno));
 }
@@ -81,25 +53,6 @@ int failure_for(int error) {
 bool found_no_file(int error) {
   return error == ENOENT || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG;
 }
-
-// A descriptor closed when it goes.
-class Descriptor {
- public:
-  Descriptor() = default;
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Descriptor& operator=(Descriptor&& other) noexcept {
-    std::swap(fd_, other.fd_);
-    return *this;
-  }
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_ = -1;
-};
 
 bool same_file(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -122,17 +75,6 @@ bool try_lock(int file) {
 // unlocked, and no sweep takes it either.
 bool lock_temporary(int file) {
   return try_lock(file) || errno != EWOULDBLOCK;
-}
-
-// A directory: a missing one (or a file in its place) is "Path not found",
-// whatever the file name.
-Descriptor open_directory(int at, const std::string& directory) {
-  const int fd = ::openat(at, directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) raise_failure(failure::path_not_found);
-    raise_errno();
-  }
-  return Descriptor(fd);
 }
 
 // --- Reading ---------------------------------------------------------------------
@@ -174,69 +116,6 @@ class PosixInputFile : public InputFile {
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
 };
-
-// --- Where a save goes -------------------------------------------------------------
-
-// The file a save writes: the end of the chain of symbolic links that starts
-// at the name, in its own directory.
-struct Target {
-  Descriptor directory;
-  std::string name;
-  // The directory as the player reaches it from the game's; empty for that.
-  std::string shown_directory;
-  // The file standing there now, if any.
-  std::optional<struct stat> existing;
-
-  std::string shown(const std::string& file) const {
-    return shown_directory.empty() ? file : shown_directory + "/" + file;
-  }
-};
-
-std::string read_link(const Descriptor& directory, const std::string& name) {
-  std::string link(PATH_MAX, '\0');
-  const ssize_t n = ::readlinkat(directory.get(), name.c_str(), link.data(), link.size());
-  if (n < 0) raise_errno();
-  if (static_cast<std::size_t>(n) == link.size()) raise_failure(failure::bad_file_name);
-  link.resize(static_cast<std::size_t>(n));
-  return link;
-}
-
-Target resolve_target(Descriptor directory, std::string name) {
-  std::string shown_directory;
-  for (int hop = 0; hop <= symlink_hops; ++hop) {
-    struct stat status {};
-    if (::fstatat(directory.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-      // A link that leads nowhere yet: the save creates the file it names.
-      if (errno == ENOENT) {
-        return {std::move(directory), std::move(name), std::move(shown_directory), std::nullopt};
-      }
-      raise_errno();
-    }
-    if (!S_ISLNK(status.st_mode)) {
-      return {std::move(directory), std::move(name), std::move(shown_directory), status};
-    }
-    const std::string link = read_link(directory, name);
-    const std::size_t slash = link.rfind('/');
-    std::string file = slash == std::string::npos ? link : link.substr(slash + 1);
-    // A link to a directory ("dir/", "..") leads to no file to write.
-    if (file.empty() || file == "." || file == "..") {
-      raise_failure(failure::path_file_access_error);
-    }
-    if (slash != std::string::npos) {
-      const std::string part = slash == 0 ? "/" : link.substr(0, slash);
-      directory = open_directory(directory.get(), part);
-      if (link.front() == '/' || shown_directory.empty()) {
-        shown_directory = part;
-      } else {
-        shown_directory += "/";
-        shown_directory += part;
-      }
-    }
-    name = std::move(file);
-  }
-  // A loop, or a chain longer than the system would follow.
-  raise_failure(failure::bad_file_name);
-}
 
 // --- Temporaries ---------------------------------------------------------------------
 
@@ -521,6 +400,16 @@ class InPlaceOutput : public OutputFile {
   bool committed_ = false;
 };
 
+// The existing file of the target, to be written in place.
+std::unique_ptr<OutputFile> open_in_place(const Target& target) {
+  Descriptor file(::openat(target.directory.get(), target.name.c_str(),
+                           O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  struct stat status {};
+  if (file.get() < 0 || ::fstat(file.get(), &status) != 0) raise_errno();
+  if (!S_ISREG(status.st_mode)) raise_failure(failure::path_file_access_error);
+  return std::make_unique<InPlaceOutput>(std::move(file));
+}
+
 }  // namespace
 
 PosixFileSystem::PosixFileSystem(std::string directory) : directory_(std::move(directory)) {}
@@ -560,17 +449,21 @@ std::unique_ptr<OutputFile> PosixFileSystem::open_output(std::string_view name) 
   remove_stale_temporaries(target.directory, prefix);
 
   // A file the game could not read is never written over, even in place.
-  if (target.existing && target.existing->st_nlink > 1 && !unreadable) {
-    Descriptor file(::openat(target.directory.get(), target.name.c_str(),
-                             O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0) raise_errno();
-    if (!S_ISREG(status.st_mode)) raise_failure(failure::path_file_access_error);
-    return std::make_unique<InPlaceOutput>(std::move(file));
-  }
+  const bool may_write_in_place = target.existing && !unreadable;
+  if (may_write_in_place && target.existing->st_nlink > 1) return open_in_place(target);
 
-  Temporary temporary = create_unnamed_temporary(target.directory);
-  if (temporary.file.get() < 0) temporary = create_named_temporary(target.directory, prefix);
+  Temporary temporary;
+  try {
+    temporary = create_unnamed_temporary(target.directory);
+    if (temporary.file.get() < 0) temporary = create_named_temporary(target.directory, prefix);
+  } catch (const Failure& refused) {
+    // A directory that takes no new file, around a file that may be
+    // written: the file itself takes the save, as for one of several links.
+    if (may_write_in_place && refused.number == failure::path_file_access_error) {
+      return open_in_place(target);
+    }
+    throw;
+  }
   auto output = std::make_unique<ReplacingOutput>(std::move(target), std::move(prefix),
                                                   std::move(temporary), unreadable_, file_name);
   output->take_mode_of_old_file();

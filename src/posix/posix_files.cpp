@@ -1,15 +1,19 @@
 #include "posix/posix_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 
 #include "desktop/system.h"
+#include "host/failure.h"
+#include "posix/descriptor.h"
 #include "posix/posix_file_system.h"
-#include "posix/write_all.h"
+#include "posix/posix_journal_storage.h"
 
 namespace vizer {
 
@@ -17,17 +21,30 @@ std::unique_ptr<FileSystem> PosixFiles::game_files(const std::string& folder) co
   return std::make_unique<PosixFileSystem>(folder);
 }
 
+std::unique_ptr<JournalStorage> PosixFiles::journal_storage(const std::string& folder) const {
+  return std::make_unique<PosixJournalStorage>(folder);
+}
+
 SmallFile PosixFiles::read_small_file(const std::string& path, std::size_t longest) const {
   SmallFile result;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  // Without waiting, so that a FIFO under the name cannot hold up the start.
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  struct stat status {};
+  if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
     result.outcome = errno == ENOENT ? SmallFile::Outcome::missing : SmallFile::Outcome::failed;
     result.reason = std::strerror(errno);
     return result;
   }
-  std::array<char, 1024> buffer;
+  // Only a plain file holds settings; a device could feed the game without end.
+  if (!S_ISREG(status.st_mode)) {
+    result.outcome = SmallFile::Outcome::failed;
+    result.reason = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a plain file";
+    return result;
+  }
+  std::array<char, 4096> buffer;
   for (;;) {
-    const ssize_t got = read(fd, buffer.data(), buffer.size());
+    const std::size_t room = std::min(buffer.size(), longest + 1 - result.text.size());
+    const ssize_t got = ::read(file.get(), buffer.data(), room);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       result.outcome = SmallFile::Outcome::failed;
@@ -38,30 +55,28 @@ SmallFile PosixFiles::read_small_file(const std::string& path, std::size_t longe
     result.text.append(buffer.data(), static_cast<std::size_t>(got));
     if (result.text.size() > longest) {
       result.outcome = SmallFile::Outcome::too_long;
+      result.text.clear();
       break;
     }
   }
-  close(fd);
   return result;
 }
 
 std::optional<std::string> PosixFiles::replace_file(const std::string& path,
                                                     std::string_view text) const {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return std::strerror(errno);
-  const bool written = write_all_at(fd, text, 0) && fsync(fd) == 0;
-  const int write_error = errno;
-  const bool closed = close(fd) == 0;
-  if (!written || !closed) {
-    const std::string reason = std::strerror(written ? errno : write_error);
-    unlink(temporary.c_str());
-    return reason;
-  }
-  if (rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    unlink(temporary.c_str());
-    return reason;
+  const std::size_t slash = path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  try {
+    PosixFileSystem files(folder);
+    const auto file = files.open_output(name);
+    file->write(text);
+    // A disk that reports trouble once the file is in place has the settings
+    // all the same; they are remembered.
+    file->commit();
+  } catch (const Failure& failure) {
+    return std::string(failure_message(failure.number));
   }
   return std::nullopt;
 }

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "desktop/file_places.h"
@@ -30,9 +28,23 @@ std::string home_directory() {
   return {};
 }
 
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The text of a settings file; empty, with a warning where it cannot be read.
+std::string settings_text(const std::string& path, std::vector<std::string>& warnings) {
+  SmallFile file = system_files().read_small_file(path, longest_settings_file);
+  switch (file.outcome) {
+    case SmallFile::Outcome::read:
+      return std::move(file.text);
+    case SmallFile::Outcome::missing:
+      break;
+    case SmallFile::Outcome::failed:
+      warnings.push_back("ignoring " + path + ": " + file.reason);
+      break;
+    case SmallFile::Outcome::too_long:
+      warnings.push_back("ignoring " + path + ": longer than " +
+                         std::to_string(longest_settings_file) + " bytes");
+      break;
+  }
+  return {};
 }
 
 }  // namespace
@@ -43,9 +55,12 @@ PlayerDirectories PosixFolders::player_directories() const {
   directories.data_home = xdg_base_directory(std::getenv("XDG_DATA_HOME"), home, ".local/share");
   directories.config_home = xdg_base_directory(std::getenv("XDG_CONFIG_HOME"), home, ".config");
   if (!directories.config_home.empty()) {
+    const std::string user_dirs = path_in(directories.config_home, "user-dirs.dirs");
     directories.pictures =
-        pictures_in_user_dirs(file_text(path_in(directories.config_home, "user-dirs.dirs")), home);
-    if (directories.pictures && !is_directory(*directories.pictures)) directories.pictures.reset();
+        pictures_in_user_dirs(settings_text(user_dirs, directories.warnings), home);
+    if (directories.pictures && directory_problem(*directories.pictures)) {
+      directories.pictures.reset();
+    }
   }
   return directories;
 }
@@ -65,9 +80,14 @@ std::optional<std::string> PosixFolders::make_directories(const std::string& pat
   return std::nullopt;
 }
 
-bool PosixFolders::is_directory(const std::string& path) const {
-  struct stat status;
-  return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+std::optional<std::string> PosixFolders::directory_problem(const std::string& path) const {
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) return std::nullopt;
+  } else if (errno == ENAMETOOLONG) {
+    return path + ": name too long";
+  }
+  return path + " is not a directory";
 }
 
 const Folders& system_folders() {

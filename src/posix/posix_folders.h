@@ -11,7 +11,7 @@ class PosixFolders final : public Folders {
  public:
   PlayerDirectories player_directories() const override;
   std::optional<std::string> make_directories(const std::string& path) const override;
-  bool is_directory(const std::string& path) const override;
+  std::optional<std::string> directory_problem(const std::string& path) const override;
 };
 
 }  // namespace vizer

@@ -42,7 +42,8 @@ std::optional<std::string> pictures_in_user_dirs(std::string_view text, const st
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     if (!line.starts_with(key)) continue;
     const auto value = quoted_value(line.substr(key.size()));
-    if (!value) continue;
+    // A path cannot hold a NUL: the entry is damaged, like an unquoted one.
+    if (!value || value->find('\0') != std::string::npos) continue;
     // The file allows two forms only: "$HOME/..." and an absolute path.
     if (value->starts_with("$HOME") && (value->size() == 5 || (*value)[5] == '/')) {
       if (home.empty()) continue;

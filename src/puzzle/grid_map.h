@@ -1,7 +1,9 @@
 #pragma once
 // The grid: 13 x 13 cells, 44 of them black. White cells are the squares,
 // numbered 1..125 in reading order (rows top to bottom, columns left to
-// right). Rows and columns count from 1 at the top left.
+// right). Rows and columns count from 1 at the top left. The counts that
+// the rest of the program sizes its tables by are worked out from the map
+// below, so a new grid changes them without another edit.
 
 #include <array>
 
@@ -65,9 +67,37 @@ constexpr int square_index_at(int row, int column) {
   return index;
 }
 
-// Row and column of each square index (element 0 unused).
-inline constexpr std::array<GridCell, 126> square_cells = [] {
-  std::array<GridCell, 126> cells{};
+constexpr int count_cells(bool (*counted)(int row, int column)) {
+  int count = 0;
+  for (int r = 1; r <= grid_size; ++r) {
+    for (int c = 1; c <= grid_size; ++c) {
+      if (counted(r, c)) ++count;
+    }
+  }
+  return count;
+}
+
+inline constexpr int black_cell_count = count_cells(is_black);
+inline constexpr int square_count = grid_size * grid_size - black_cell_count;
+
+// The squares that carry a number: those that begin an Across or a Down
+// word, or both.
+constexpr bool is_numbered(int row, int column) {
+  return begins_across_word(row, column) || begins_down_word(row, column);
+}
+
+inline constexpr int square_number_count = count_cells(is_numbered);
+
+static_assert(black_cell_count == 44 && square_count == 125 && square_number_count == 50);
+
+// A table with an entry for each square index 1..square_count (element 0 is
+// unused).
+template <class Entry>
+using BySquare = std::array<Entry, square_count + 1>;
+
+// Row and column of each square index.
+inline constexpr BySquare<GridCell> square_cells = [] {
+  BySquare<GridCell> cells{};
   int index = 0;
   for (int r = 1; r <= grid_size; ++r) {
     for (int c = 1; c <= grid_size; ++c) {

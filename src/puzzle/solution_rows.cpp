@@ -3,7 +3,7 @@
 namespace vizer {
 
 // The fill that tools/fill_puzzle.py finds; its clues are in clue_texts.cpp.
-const std::array<std::string_view, 13> solution_rows{{
+const std::array<std::string_view, grid_size> solution_rows{{
     " 000 B O R E 0 B O I L 000 ",
     " 0 T O D A Y 0 O B O E S 0 ",
     " D E L E T E 0 C E N S O R ",

@@ -6,8 +6,10 @@
 #include <array>
 #include <string_view>
 
+#include "puzzle/grid_map.h"
+
 namespace vizer {
 
-extern const std::array<std::string_view, 13> solution_rows;
+extern const std::array<std::string_view, grid_size> solution_rows;
 
 }  // namespace vizer

@@ -1,6 +1,8 @@
 // vizer-replay: plays the game headless from a script of keys and saves what
 // the screen shows; see README.md for the script language.
 
+#include <signal.h>
+
 #include <exception>
 #include <iostream>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include "replay/dump_puzzle.h"
 #include "replay/replay.h"
 #include "replay/replay_options.h"
+#include "replay/token_list.h"
 
 namespace {
 
@@ -28,12 +31,19 @@ int replay_main(int argc, char** argv) {
     vizer::dump_puzzle(std::cout);
     return 0;
   }
+  if (options.list_tokens) {
+    vizer::list_tokens(std::cout);
+    return 0;
+  }
   return vizer::run_replay(options, std::cerr);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the size the process may write fails like a full disk and
+  // is reported, rather than end the tool without a word.
+  ::signal(SIGXFSZ, SIG_IGN);
   try {
     return replay_main(argc, argv);
   } catch (const std::exception& error) {

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 
 #include "desktop/system.h"
-#include "driver/game_runner.h"
+#include "journal/journaled_game.h"
+#include "journal/no_journal.h"
 #include "output/presented_frame.h"
 #include "output/text_dump.h"
 #include "png/png_writer.h"
@@ -55,9 +57,22 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     err << "vizer-replay: " << error.what() << "\n";
     return 1;
   }
-  if (!std::filesystem::is_directory(options.dir)) {
-    err << "vizer-replay: " << options.dir << " is not a directory\n";
+  if (auto problem = system_folders().directory_problem(options.dir)) {
+    err << "vizer-replay: " << *problem << "\n";
     return 1;
+  }
+
+  std::ofstream announcements_file;
+  std::ostream* announcements = nullptr;
+  if (options.announcements_file == "-") {
+    announcements = &std::cout;
+  } else if (options.announcements_file) {
+    announcements_file.open(*options.announcements_file, std::ios::binary);
+    if (!announcements_file) {
+      err << "vizer-replay: cannot write " << *options.announcements_file << "\n";
+      return 1;
+    }
+    announcements = &announcements_file;
   }
 
   try {
@@ -67,8 +82,15 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     ReplayHost host(script, [&](const PresentedFrame& shown, const std::string& name) {
       write_shot(shown, out_dir, name);
     });
+    if (announcements != nullptr) host.write_announcements_to(*announcements);
     const std::unique_ptr<FileSystem> files = system_files().game_files(options.dir);
-    GameRunner runner(host, *files, options.num_lock ? lock_bit::num_lock : 0);
+    // A scripted run depends on nothing an earlier run left unless asked.
+    const std::unique_ptr<JournalStorage> journal =
+        options.journal ? system_files().journal_storage(options.dir)
+                        : std::make_unique<NoJournal>();
+    JournaledGame runner(
+        host, *files, *journal, options.num_lock ? lock_bit::num_lock : 0,
+        [&err](std::string_view note) { err << "vizer-replay: " << note << "\n"; });
     Game& game = runner.game();
 
     const ProgramEnd end = runner.run();
@@ -97,6 +119,10 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
       }
     }
     for (const auto& warning : host.warnings()) err << "vizer-replay: " << warning << "\n";
+    if (announcements != nullptr && !announcements->flush()) {
+      err << "vizer-replay: cannot write " << *options.announcements_file << "\n";
+      return 1;
+    }
     if (bad_script) return replay_status::bad_script;
     write_shot(host.shown(), out_dir, "final");
     if (options.state_file) {

@@ -5,6 +5,10 @@ namespace vizer {
 ReplayHost::ReplayHost(ScriptReader& script, ShotTaker take_shot)
     : script_(script), take_shot_(std::move(take_shot)) {}
 
+void ReplayHost::announce(const Announcement& said) {
+  if (announcements_ != nullptr) *announcements_ << said.text << '\n';
+}
+
 void ReplayHost::present(const Screen& screen, std::span<const FrameRect> changed) {
   shown_.apply(screen, changed);
 }

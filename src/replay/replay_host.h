@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ class ReplayHost : public Host {
   void present(const Screen& screen, std::span<const FrameRect> changed) override;
   WaitResult wait(WaitFor why) override;
   void warn(std::string_view line) override { warnings_.emplace_back(line); }
+  // Writes each text for a screen reader to the stream set with
+  // write_announcements_to, one a line, as the game says it.
+  void announce(const Announcement& said) override;
+
+  // `out` must outlive the host.
+  void write_announcements_to(std::ostream& out) { announcements_ = &out; }
 
   // After the game has ended: takes the shots that were waiting for the
   // game's next key read, which will never come, of the screen as it ended;
@@ -53,6 +60,7 @@ class ReplayHost : public Host {
   WaitFor ran_out_at_ = WaitFor::poll;
   std::optional<ScriptError> script_error_;
   std::vector<std::string> warnings_;
+  std::ostream* announcements_ = nullptr;
 };
 
 }  // namespace vizer

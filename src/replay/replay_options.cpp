@@ -5,15 +5,18 @@
 namespace vizer {
 namespace {
 
-constexpr std::array<KnownOption, 7> replay_known_options = {{
+constexpr auto replay_known_options = std::to_array<KnownOption>({
     {"dir", true},
     {"out", true},
     {"numlock", true},
     {"state", true},
+    {"announcements", true},
+    {"journal", false},
     {"", true, 'e'},
     {"dump-puzzle", false},
+    {"list-tokens", false},
     {"help", false},
-}};
+});
 
 }  // namespace
 
@@ -23,8 +26,15 @@ const std::string_view replay_option_list =
     "  --out DIR          where the pictures go (default: .)\n"
     "  --numlock on|off   the keyboard's Num Lock at the start (default: off)\n"
     "  --state FILE       at the end, write the play state to FILE\n"
+    "  --announcements FILE\n"
+    "                     write what a screen reader is told to FILE (- for\n"
+    "                     standard output), one text a line, as the game says it\n"
+    "  --journal          journal the keys beside vizer5.sav, as the window does, and first\n"
+    "                     bring back a game that its journal shows was cut short\n"
     "  -e SCRIPT          the script itself, instead of a SCRIPT-FILE\n"
     "  --dump-puzzle      print the built-in puzzle's solution and clues, and exit\n"
+    "  --list-tokens      print the script's named tokens, each with its keystroke and\n"
+    "                     the key that types it, and exit\n"
     "  --help             print this help, and exit\n"
     "An option's value may also follow an = (--dir=DIR); -- ends the options.\n"
     "A script types its printable characters; <Esc>, <Up>, <F1>, <Key A B>, <Char N>\n"
@@ -53,16 +63,23 @@ std::variant<ReplayOptions, UsageError> parse_replay_options(
       options.out = std::move(value);
     } else if (name == "state") {
       options.state_file = std::move(value);
+    } else if (name == "announcements") {
+      options.announcements_file = std::move(value);
     } else if (name == "numlock") {
       if (value != "on" && value != "off") return UsageError{"--numlock takes on or off"};
       options.num_lock = value == "on";
+    } else if (name == "journal") {
+      options.journal = true;
     } else if (name == "dump-puzzle") {
       options.dump_puzzle = true;
+    } else if (name == "list-tokens") {
+      options.list_tokens = true;
     } else if (name == "help") {
       options.help = true;
     }
   }
-  if (!options.help && !options.dump_puzzle && !options.script_text && !options.script_file) {
+  const bool lists = options.help || options.dump_puzzle || options.list_tokens;
+  if (!lists && !options.script_text && !options.script_file) {
     return UsageError{"no script"};
   }
   return options;

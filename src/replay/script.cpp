@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "display/screen.h"
@@ -11,43 +12,36 @@
 namespace vizer {
 namespace {
 
-struct NamedKey {
-  std::string name;
-  std::string keystroke;
-};
+ScriptStep key_step(std::string keystroke) {
+  return {ScriptStep::Kind::key, std::move(keystroke)};
+}
 
-// Keys with a name of their own: the cursor keys by their names, and F1 to
-// F10 with their Shift, Ctrl and Alt forms.
-std::vector<NamedKey> build_named_keys() {
-  std::vector<NamedKey> keys = {
-      {"Esc", keystroke::esc}, {"Enter", keystroke::enter},
-      {"Tab", keystroke::tab}, {"Backspace", keystroke::backspace},
-      {"Space", " "},          {"Lt", "<"},
+std::vector<NamedToken> build_named_tokens() {
+  std::vector<NamedToken> tokens = {
+      {"Esc", key_step(keystroke::esc)}, {"Enter", key_step(keystroke::enter)},
+      {"Tab", key_step(keystroke::tab)}, {"Backspace", key_step(keystroke::backspace)},
+      {"Space", key_step(" ")},          {"Lt", key_step("<")},
   };
   for (const auto& key : keystroke::cursor_keys) {
-    keys.push_back({std::string(key.name), keystroke::cursor_key(key.key)});
+    tokens.push_back({std::string(key.name), key_step(keystroke::cursor_key(key.key))});
   }
   using keystroke::Modifier;
   struct Prefix {
     std::string_view text;
     Modifier held;
   };
-  static constexpr std::array<Prefix, 4> prefixes = {{{"", Modifier::none},
-                                                      {"Shift-", Modifier::shift},
-                                                      {"Ctrl-", Modifier::ctrl},
-                                                      {"Alt-", Modifier::alt}}};
+  static constexpr auto prefixes = std::to_array<Prefix>({{"", Modifier::none},
+                                                          {"Shift-", Modifier::shift},
+                                                          {"Ctrl-", Modifier::ctrl},
+                                                          {"Alt-", Modifier::alt}});
   for (const auto& prefix : prefixes) {
     for (int n = 1; n <= keystroke::function_key_count; ++n) {
-      keys.push_back({std::string(prefix.text) + "F" + std::to_string(n),
-                      keystroke::function_key(n, prefix.held)});
+      tokens.push_back({std::string(prefix.text) + "F" + std::to_string(n),
+                        key_step(keystroke::function_key(n, prefix.held))});
     }
   }
-  return keys;
-}
-
-const std::vector<NamedKey>& named_keys() {
-  static const std::vector<NamedKey> keys = build_named_keys();
-  return keys;
+  tokens.push_back({"NumLock", {ScriptStep::Kind::num_lock, {}}});
+  return tokens;
 }
 
 // 0 to `most` in decimal digits, without a sign.
@@ -91,9 +85,8 @@ std::optional<ScriptStep> bracket_step(std::string_view inside) {
   const auto words = words_of(inside);
   if (words.empty()) return std::nullopt;
   if (words.size() == 1) {
-    if (words[0] == "NumLock") return ScriptStep{ScriptStep::Kind::num_lock, {}};
-    for (const auto& key : named_keys()) {
-      if (key.name == words[0]) return ScriptStep{ScriptStep::Kind::key, key.keystroke};
+    for (const NamedToken& token : named_tokens()) {
+      if (token.name == words[0]) return token.step;
     }
     return std::nullopt;
   }
@@ -133,6 +126,11 @@ bool is_blank(int c) {
 }
 
 }  // namespace
+
+const std::vector<NamedToken>& named_tokens() {
+  static const std::vector<NamedToken> tokens = build_named_tokens();
+  return tokens;
+}
 
 ScriptError::ScriptError(std::string token, int line, int column)
     : std::runtime_error("bad script token \"" + token + "\" at line " + std::to_string(line) +

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "host/host.h"
 
@@ -28,6 +29,16 @@ struct ScriptStep {
 
   bool operator==(const ScriptStep&) const = default;
 };
+
+// A token that is one name in brackets ("<Esc>", "<Shift-F1>", "<NumLock>").
+struct NamedToken {
+  std::string name;  // between the brackets
+  ScriptStep step;   // a key, or the Num Lock press
+};
+
+// Every named token: Esc, Enter, Tab, Backspace, Space and Lt, the cursor
+// keys, F1 to F10 plain and with Shift, Ctrl and Alt, and NumLock.
+const std::vector<NamedToken>& named_tokens();
 
 // A token the parser cannot read; what() names it and its line and column.
 class ScriptError : public std::runtime_error {

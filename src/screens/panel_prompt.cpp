@@ -2,6 +2,7 @@
 
 #include "display/colours.h"
 #include "host/ascii.h"
+#include "speech/speech.h"
 
 namespace vizer {
 
@@ -19,6 +20,7 @@ void print_panel_prompt(Screen& screen, std::span<const std::string_view> lines)
     screen.locate(first_prompt_row + static_cast<int>(i), prompt_column);
     screen.print_text(lines[i], true);
   }
+  say_question(screen, lines);
 }
 
 char wait_for_answer(Screen& screen, char first, char second) {

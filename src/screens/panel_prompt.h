@@ -1,7 +1,8 @@
 #pragma once
 // The questions asked in the message panel: lines printed at one column from
 // row 11, the first in the colour left by the cleared panel and the rest in
-// yellow, and a wait for one of two answers.
+// yellow, and told a screen reader in the same words; and a wait for one of
+// two answers.
 
 #include <span>
 #include <string_view>

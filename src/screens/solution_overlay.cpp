@@ -7,6 +7,7 @@
 #include "puzzle/solution_masks.h"
 #include "puzzle/solution_rows.h"
 #include "screens/message_panel.h"
+#include "speech/speech.h"
 
 namespace vizer {
 namespace {
@@ -89,10 +90,12 @@ void show_solution(Game& game) {
   screen.locate(prompt_row, prompt_column);
   screen.set_text_colour(rule_colour);
   screen.print_text(press_any_key, true);
+  say_solution_shown(game);
   screen.wait_key();
   erase_panel(screen);
   draw_message_panel(game);
   screen.set_text_colour(colour::play_text);
+  say_solution_hidden(game);
 }
 
 }  // namespace vizer

@@ -7,6 +7,7 @@
 #include "display/colours.h"
 #include "puzzle/publisher_texts.h"
 #include "screens/vizer_lettering.h"
+#include "speech/speech.h"
 
 namespace vizer {
 
@@ -31,6 +32,7 @@ struct TitleText {
   int row;
   int column;
   std::string_view text;
+  bool said;  // told a screen reader when the title comes up; the rest is in its summary
 };
 
 constexpr int centred_column(std::string_view text) {
@@ -38,17 +40,17 @@ constexpr int centred_column(std::string_view text) {
 }
 
 constexpr std::array<TitleText, 2> issue_texts = {{
-    {3, 5, "VOL I - 5"},
-    {3, 60, "   March 13, 1995"},
+    {3, 5, "VOL I - 5", true},
+    {3, 60, "   March 13, 1995", true},
 }};
 
 constexpr std::array<TitleText, 6> notice_texts = {{
-    {14, 36, "QUORVELLE Crossword"},
-    {15, 29, publisher::title_notice},
-    {18, centred_column(publisher::freeware_line), publisher::freeware_line},
-    {19, centred_column(publisher::sharing_line), publisher::sharing_line},
-    {21, 7, publisher::reproduction_notice},
-    {27, 50, "Press Any Key..."},
+    {14, 36, "QUORVELLE Crossword", true},
+    {15, 29, publisher::title_notice, false},
+    {18, centred_column(publisher::freeware_line), publisher::freeware_line, false},
+    {19, centred_column(publisher::sharing_line), publisher::sharing_line, false},
+    {21, 7, publisher::reproduction_notice, false},
+    {27, 50, "Press Any Key...", true},
 }};
 
 void print_texts(Screen& screen, std::span<const TitleText> texts) {
@@ -56,6 +58,20 @@ void print_texts(Screen& screen, std::span<const TitleText> texts) {
     screen.locate(t.row, t.column);
     screen.print_text(t.text, true);
   }
+}
+
+// What the title says to a screen reader, in the order it prints it.
+void say_title_texts(Screen& screen) {
+  std::array<std::string_view, issue_texts.size() + notice_texts.size()> said{}, shown{};
+  std::size_t said_count = 0, shown_count = 0;
+  for (const auto texts :
+       {std::span<const TitleText>(issue_texts), std::span<const TitleText>(notice_texts)}) {
+    for (const TitleText& t : texts) {
+      shown[shown_count++] = t.text;
+      if (t.said) said[said_count++] = t.text;
+    }
+  }
+  say_title(screen, std::span(said).first(said_count), std::span(shown).first(shown_count));
 }
 
 void draw_frame(Screen& screen) {
@@ -80,6 +96,7 @@ void show_title_screen(Game& game) {
   print_texts(screen, issue_texts);
   screen.draw_box({170, 156}, {476, 200}, frame_colour);
   print_texts(screen, notice_texts);
+  say_title_texts(screen);
   screen.wait_key();
 }
 

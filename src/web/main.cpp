@@ -1,14 +1,15 @@
 // vizer in a browser tab: game after game on the page's canvas, with the
-// progress file in the browser's storage. The page (page/page.js) creates
-// this module and hands its key events and clicks to the exports below
-// (listed in the link options).
+// progress file and the game's journal in the browser's storage. The page
+// (page/page.js) creates this module and hands its key events and clicks to
+// the exports below (listed in the link options).
 
 #include <array>
 #include <cstring>
 #include <string_view>
 
-#include "driver/game_runner.h"
+#include "journal/journaled_game.h"
 #include "web/browser_file_system.h"
+#include "web/browser_journal_storage.h"
 #include "web/page_calls.h"
 #include "web/web_host.h"
 
@@ -65,10 +66,12 @@ int vizer_click(int x, int y) {
 int main() {
   vizer_page_connect(event_text.data(), static_cast<int>(event_text.size()));
   vizer::BrowserFileSystem files([] { host.progress_saved(); });
+  vizer::BrowserJournalStorage journal;
   for (;;) {
-    vizer::GameRunner runner(host, files);
     host.begin_game(0);
-    const vizer::ProgramEnd end = runner.run();
+    vizer::JournaledGame game(host, files, journal, 0,
+                              [](std::string_view note) { vizer::page::note(note); });
+    const vizer::ProgramEnd end = game.run();
     host.end_game();
     vizer::page::game_ended(end.message);
     vizer::page::wait_for_new_game();

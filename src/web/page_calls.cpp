@@ -11,12 +11,14 @@ void vizer_page_show(const void* rgba, int width, int height, int x, int y, int 
 void vizer_page_wait_for_input();
 void vizer_page_report_unsaved(int unsaved);
 void vizer_page_note(const char* text, int length);
+void vizer_page_announce(const char* text, int length, const char* summary, int summary_length);
 void vizer_page_game_ended(const char* text, int length);
 void vizer_page_wait_for_new_game();
 int vizer_page_stored_length(const char* name, int length);
 int vizer_page_copy_stored(const char* name, int length, char* out, int capacity);
 int vizer_page_store(const char* name, int length, const char* bytes, int size);
 int vizer_page_keep_aside(const char* name, int length, const char* kept, int kept_length);
+int vizer_page_append(const char* name, int length, const char* bytes, int size);
 void vizer_page_remove(const char* name, int length);
 }
 
@@ -47,6 +49,10 @@ void note(std::string_view line) {
   vizer_page_note(line.data(), size_of(line));
 }
 
+void announce(std::string_view text, std::string_view summary) {
+  vizer_page_announce(text.data(), size_of(text), summary.data(), size_of(summary));
+}
+
 void game_ended(std::string_view message) {
   vizer_page_game_ended(message.data(), size_of(message));
 }
@@ -73,12 +79,15 @@ int store_file(std::string_view name, std::string_view bytes) {
   return vizer_page_store(name.data(), size_of(name), bytes.data(), size_of(bytes));
 }
 
+int copy_stored(std::string_view name, std::string_view kept) {
+  return vizer_page_keep_aside(name.data(), size_of(name), kept.data(), size_of(kept));
+}
+
 std::optional<std::string> keep_aside(std::string_view name, int& failure) {
   constexpr int attempts = 100;
   for (int number = 0; number < attempts; ++number) {
     const std::string kept = kept_aside_name(name, number);
-    const int result =
-        vizer_page_keep_aside(name.data(), size_of(name), kept.data(), size_of(kept));
+    const int result = copy_stored(name, kept);
     if (result == 0) return kept;
     if (result == failure::file_not_found) return std::nullopt;
     if (result != failure::path_file_access_error) {
@@ -88,6 +97,10 @@ std::optional<std::string> keep_aside(std::string_view name, int& failure) {
   }
   failure = failure::path_file_access_error;
   return std::nullopt;
+}
+
+int append_to_file(std::string_view name, std::string_view bytes) {
+  return vizer_page_append(name.data(), size_of(name), bytes.data(), size_of(bytes));
 }
 
 void remove_file(std::string_view name) {

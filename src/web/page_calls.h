@@ -24,6 +24,9 @@ void report_unsaved(bool unsaved);
 // A line for the player under the game screen.
 void note(std::string_view line);
 
+// What a screen reader should say now, and what stands now (Host::announce).
+void announce(std::string_view text, std::string_view summary);
+
 // The game is over: the page keeps its last screen and offers a new game.
 void game_ended(std::string_view message);
 
@@ -41,6 +44,15 @@ int store_file(std::string_view name, std::string_view bytes);
 // when nothing is stored under the name; failure is set when the copy could
 // not be stored.
 std::optional<std::string> keep_aside(std::string_view name, int& failure);
+
+// Copies what is stored under a file name, as it is, to the name `kept`: 0,
+// or 53 when nothing is stored under the name, 75 when `kept` is taken, or
+// the failure number of a store that did not take it.
+int copy_stored(std::string_view name, std::string_view kept);
+
+// Adds bytes at the end of what is stored under a file name: 0, or a failure
+// number.
+int append_to_file(std::string_view name, std::string_view bytes);
 
 // Forgets the entry of a file name.
 void remove_file(std::string_view name);

@@ -24,6 +24,10 @@ mergeInto(LibraryManager.library, {
     Module.page.note(UTF8ToString(text, length));
   },
 
+  vizer_page_announce: function (text, length, summary, summaryLength) {
+    Module.page.announce(UTF8ToString(text, length), UTF8ToString(summary, summaryLength));
+  },
+
   vizer_page_game_ended: function (text, length) {
     Module.page.gameEnded(UTF8ToString(text, length));
   },
@@ -44,12 +48,24 @@ mergeInto(LibraryManager.library, {
   },
 
   // Returns 0, or the failure number of a store that did not take the bytes.
+  vizer_page_store__deps: ['$vizerText'],
   vizer_page_store: function (name, length, bytes, size) {
+    return Module.page.store(UTF8ToString(name, length), vizerText(bytes, size));
+  },
+
+  // The same, for bytes added at the end of what is stored.
+  vizer_page_append__deps: ['$vizerText'],
+  vizer_page_append: function (name, length, bytes, size) {
+    return Module.page.append(UTF8ToString(name, length), vizerText(bytes, size));
+  },
+
+  // Bytes of the module's memory as a text of one character per byte.
+  $vizerText: function (bytes, size) {
     let text = '';
     for (let i = 0; i < size; i += 8192) {
       text += String.fromCharCode.apply(null, HEAPU8.subarray(bytes + i, bytes + Math.min(size, i + 8192)));
     }
-    return Module.page.store(UTF8ToString(name, length), text);
+    return text;
   },
 
   // Copies the entry of a name, as it is, to the kept name: 0, or 53 when

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/ascii.h"
 #include "output/palette.h"
 #include "web/page_calls.h"
 
@@ -43,18 +42,7 @@ void WebHost::present(const Screen& screen, std::span<const FrameRect> changed) 
   }
 }
 
-namespace {
-
-// The keys that change a square in play: a letter, or the space bar.
-bool changes_a_square(const Input& input) {
-  if (input.is_click || input.keystroke.size() != 1) return false;
-  const char c = ascii_upper(input.keystroke[0]);
-  return (c >= 'A' && c <= 'Z') || c == ' ';
-}
-
-}  // namespace
-
-WaitResult WebHost::wait(WaitFor why) {
+WaitResult WebHost::wait(WaitFor /*why*/) {
   while (inputs_.empty() && lock_toggles_ == 0) page::wait_for_input();
   WaitResult result;
   result.inputs.assign(std::make_move_iterator(inputs_.begin()),
@@ -62,15 +50,16 @@ WaitResult WebHost::wait(WaitFor why) {
   inputs_.clear();
   result.lock_toggles = lock_toggles_;
   lock_toggles_ = 0;
-  if (why == WaitFor::poll &&
-      std::any_of(result.inputs.begin(), result.inputs.end(), changes_a_square)) {
-    set_unsaved(true);
-  }
   return result;
 }
 
 void WebHost::warn(std::string_view line) {
   page::note(line);
+}
+
+void WebHost::announce(const Announcement& said) {
+  if (said.what == Announced::square) set_unsaved(true);
+  page::announce(said.text, said.summary);
 }
 
 void WebHost::begin_game(std::uint8_t lock_flags) {

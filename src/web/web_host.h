@@ -6,9 +6,9 @@
 // pointer handler clicked(), between waits, and learn from the result whether
 // to block the browser's own action.
 //
-// It also follows whether letters were typed (or erased) in play since the
-// last save, so that the page can ask before the tab is closed on them; it
-// needs no look into the game for that, only the keys it handed over.
+// What the game tells a screen reader goes to the page's live region. The
+// same announcements say when a letter was typed (or erased) since the last
+// save, so that the page can ask before the tab is closed on them.
 
 #include <cstdint>
 #include <deque>
@@ -29,6 +29,7 @@ class WebHost : public Host {
   WaitResult wait(WaitFor why) override;
   void lock_flags_written(std::uint8_t flags) override { lock_flags_ = flags; }
   void warn(std::string_view line) override;
+  void announce(const Announcement& said) override;
 
   // A game starts (with these lock flags) or is over; keys between games
   // are not the game's.

@@ -1,6 +1,8 @@
 #include "window/front_end.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -8,8 +10,9 @@
 #include "desktop/desktop_check.h"
 #include "desktop/settings_file.h"
 #include "desktop/system.h"
-#include "driver/game_runner.h"
+#include "journal/journaled_game.h"
 #include "output/ansi_screen.h"
+#include "progress/progress_file.h"
 #include "window/game_window.h"
 #include "window/real_num_lock.h"
 #include "window/sdl_host.h"
@@ -27,8 +30,17 @@ std::optional<std::string> game_folder_problem(const Folder& folder, const Folde
     }
     return std::nullopt;
   }
-  if (!folders.is_directory(folder.path)) return folder.path + " is not a directory";
-  return std::nullopt;
+  return folders.directory_problem(folder.path);
+}
+
+// How long a note of the journal stays in the title.
+constexpr std::chrono::seconds journal_note_time{4};
+
+// The progress file of a folder as the player finds it from anywhere.
+std::string progress_file_shown(const std::string& folder) {
+  std::error_code ignored;
+  const std::filesystem::path absolute = std::filesystem::absolute(folder, ignored);
+  return (absolute.lexically_normal() / std::string(progress_file_name)).string();
 }
 
 int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& places) {
@@ -41,7 +53,11 @@ int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& pl
   SdlHost host(window, num_lock, signal_event, lock_flags, title,
                ScreenshotPlace{places.screenshots, system_folders(), system_files()});
   const std::unique_ptr<FileSystem> files = system_files().game_files(places.game.path);
-  GameRunner runner(host, *files, lock_flags);
+  const std::unique_ptr<JournalStorage> journal = system_files().journal_storage(places.game.path);
+  JournaledGame runner(host, *files, *journal, lock_flags, [&title](std::string_view note) {
+    std::cerr << "vizer: " << note << "\n";
+    title.show_for(note, journal_note_time);
+  });
 
   const ProgramEnd end = runner.run();
   if (!end.message.empty()) std::cerr << "vizer: " << end.message << "\n";
@@ -63,7 +79,9 @@ int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& pl
 int run_front_end(const FrontEndOptions& options) {
   const Folders& folders = system_folders();
   const Files& files = system_files();
-  const auto found = file_places(options, folders.player_directories());
+  const PlayerDirectories directories = folders.player_directories();
+  for (const std::string& warning : directories.warnings) std::cerr << "vizer: " << warning << "\n";
+  const auto found = file_places(options, directories);
   if (const auto* problem = std::get_if<std::string>(&found)) {
     std::cerr << "vizer: " << *problem << "\n";
     return 1;
@@ -71,6 +89,19 @@ int run_front_end(const FrontEndOptions& options) {
   const FilePlaces& places = std::get<FilePlaces>(found);
   if (auto problem = game_folder_problem(places.game, folders)) {
     std::cerr << "vizer: " << *problem << "\n";
+    return 1;
+  }
+  // Before anything is read or written: a second game touches nothing.
+  const std::unique_ptr<GameLock> lock = lock_progress_file(places.game.path);
+  if (!lock) {
+    const std::string message =
+        "vizer is already running with " + progress_file_shown(places.game.path);
+    std::cerr << message << "\n";
+    // Started from the menu, the game has no terminal to say it on.
+    if (options.desktop) {
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(WindowTitle::plain).c_str(),
+                               message.c_str(), nullptr);
+    }
     return 1;
   }
   const WindowSettings remembered =

@@ -15,7 +15,7 @@ struct SdlKeyCode {
   PcKey key;
 };
 
-constexpr std::array<SdlKeyCode, 26> sdl_key_codes = {{
+constexpr auto sdl_key_codes = std::to_array<SdlKeyCode>({
     {SDLK_UP, PcKey::up},
     {SDLK_DOWN, PcKey::down},
     {SDLK_LEFT, PcKey::left},
@@ -42,14 +42,14 @@ constexpr std::array<SdlKeyCode, 26> sdl_key_codes = {{
     {SDLK_ESCAPE, PcKey::escape},
     {SDLK_NUMLOCKCLEAR, PcKey::num_lock},
     {SDLK_CAPSLOCK, PcKey::caps_lock},
-}};
+});
 
 struct SdlScanCode {
   SDL_Scancode scancode;
   PcKey key;
 };
 
-constexpr std::array<SdlScanCode, 16> sdl_keypad_codes = {{
+constexpr auto sdl_keypad_codes = std::to_array<SdlScanCode>({
     {SDL_SCANCODE_KP_0, PcKey::keypad_0},
     {SDL_SCANCODE_KP_1, PcKey::keypad_1},
     {SDL_SCANCODE_KP_2, PcKey::keypad_2},
@@ -66,7 +66,7 @@ constexpr std::array<SdlScanCode, 16> sdl_keypad_codes = {{
     {SDL_SCANCODE_KP_MULTIPLY, PcKey::keypad_multiply},
     {SDL_SCANCODE_KP_DIVIDE, PcKey::keypad_divide},
     {SDL_SCANCODE_KP_ENTER, PcKey::keypad_enter},
-}};
+});
 
 std::optional<PcKey> keypad_key_of(SDL_Scancode scancode) {
   for (const auto& k : sdl_keypad_codes) {

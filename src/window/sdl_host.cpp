@@ -4,9 +4,11 @@
 #include <iostream>
 #include <utility>
 
+#include "desktop/system.h"
 #include "host/keystroke.h"
 #include "png/png_writer.h"
 #include "window/key_mapping.h"
+#include "window/native_window.h"
 
 namespace vizer {
 namespace {
@@ -26,9 +28,16 @@ SdlHost::SdlHost(GameWindow& window, RealNumLock& num_lock, Uint32 signal_event,
     : window_(window),
       num_lock_(num_lock),
       signal_event_(signal_event),
+      destroyed_event_(SDL_RegisterEvents(1)),
       title_(title),
       screenshots_(std::move(screenshots)),
-      lock_flags_(lock_flags) {}
+      lock_flags_(lock_flags) {
+  on_window_destroyed(native_window_of(window.sdl_window()), [type = destroyed_event_] {
+    SDL_Event event{};
+    event.type = type;
+    SDL_PushEvent(&event);
+  });
+}
 
 void SdlHost::present(const Screen& screen, std::span<const FrameRect> changed) {
   window_.present(screen, changed);
@@ -65,6 +74,10 @@ void SdlHost::warn(std::string_view line) {
 bool SdlHost::handle(const SDL_Event& event, WaitFor why, WaitResult& result) {
   if (event.type == signal_event_) {
     result = WaitResult{WaitResult::Kind::signal, {}, result.lock_toggles, event.user.code};
+    return false;
+  }
+  if (event.type == destroyed_event_) {
+    result.kind = WaitResult::Kind::closed;
     return false;
   }
   if (title_.handle(event)) return true;
@@ -158,7 +171,7 @@ int SdlHost::keep_showing_until_dismissed() {
   SDL_Event event;
   while (SDL_WaitEvent(&event) == 1) {
     if (event.type == signal_event_) return 128 + event.user.code;
-    if (event.type == SDL_QUIT) return 0;
+    if (event.type == SDL_QUIT || event.type == destroyed_event_) return 0;
     if (title_.handle(event)) continue;
     if (event.type == SDL_WINDOWEVENT) {
       handle_window_event(event.window);

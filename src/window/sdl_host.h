@@ -7,8 +7,9 @@
 // (Alt+Enter, Alt+S, Ctrl+F5) never reach the game.
 //
 // A closed window during play types Esc, so that the save prompt appears; a
-// closed window while a prompt waits, and a signal at any time, end the game
-// at once (the front-end then puts the real Num Lock back as it was found).
+// closed window while a prompt waits, a window destroyed by another program
+// (where no prompt could show), and a signal at any time, end the game at
+// once (the front-end then puts the real Num Lock back as it was found).
 
 #include <cstdint>
 #include <string>
@@ -48,6 +49,8 @@ class SdlHost : public Host {
   GameWindow& window_;
   RealNumLock& num_lock_;
   Uint32 signal_event_;
+  // Posted when another program destroyed the window: the window is closed.
+  Uint32 destroyed_event_;
   WindowTitle& title_;
   ScreenshotPlace screenshots_;
   // The game's shift-state byte as this side knows it: what the game last

@@ -1,6 +1,7 @@
 #include "x11/stale_wakeup_errors.h"
 
 #include "desktop/system.h"
+#include "x11/destroyed_window.h"
 
 #ifdef VIZER_HAVE_X11
 #include <X11/Xlib.h>
@@ -37,6 +38,7 @@ void ignore_stale_wakeup_errors() {}
 
 void prepare_window_system() {
   ignore_stale_wakeup_errors();
+  filter_destroyed_window_errors();
 }
 
 }  // namespace vizer

@@ -7,8 +7,8 @@
 
 #include "board/cursor.h"
 #include "board/grid.h"
-#include "board/square_numbers.h"
 #include "puzzle/letter_glyphs.h"
+#include "puzzle/square_numbers.h"
 #include "support/board_fixture.h"
 #include "support/board_pixels.h"
 

@@ -2,40 +2,59 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "puzzle/grid_map.h"
 
 namespace vizer {
 namespace {
 
-// The move rule: step along the row or column, wrapping from one edge to the
-// other within it, until a white cell.
-int move_by_rule(int square, int row_step, int column_step) {
-  int row = square_cells[static_cast<std::size_t>(square)].row;
-  int column = square_cells[static_cast<std::size_t>(square)].column;
-  do {
-    row = (row - 1 + row_step + grid_size) % grid_size + 1;
-    column = (column - 1 + column_step + grid_size) % grid_size + 1;
-  } while (is_black(row, column));
-  return square_index_at(row, column);
-}
-
-struct Direction {
-  const char* name;
-  const MoveTable& table;
-  int row_step, column_step;
+struct RowSquares {
+  int first, last;
 };
 
-TEST(MoveTables, EveryEntryFollowsTheMoveRule) {
-  const Direction directions[] = {{"up", move_up_table, -1, 0},
-                                  {"down", move_down_table, 1, 0},
-                                  {"right", move_right_table, 0, 1},
-                                  {"left", move_left_table, 0, -1}};
-  for (const Direction& direction : directions) {
-    EXPECT_EQ(direction.table[0], 0) << direction.name;
-    for (int square = 1; square <= 125; ++square) {
-      EXPECT_EQ(direction.table[static_cast<std::size_t>(square)],
-                move_by_rule(square, direction.row_step, direction.column_step))
-          << direction.name << " from " << square;
+// The square indices of each grid row, as the puzzle lists them: an oracle
+// of its own, independent of how the tables are worked out.
+constexpr RowSquares row_squares[] = {
+    {1, 8},   {9, 18},  {19, 30}, {31, 41},  {42, 48},   {49, 59},   {60, 66},
+    {67, 77}, {78, 84}, {85, 95}, {96, 107}, {108, 117}, {118, 125},
+};
+
+// Squares are numbered in reading order, so Right is the next index within
+// the row, the row's last square going round to its first, and Left the way
+// back.
+TEST(MoveTables, RightAndLeftStepThroughTheRowsSquareIndices) {
+  EXPECT_EQ(move_right_table[0], 0);
+  EXPECT_EQ(move_left_table[0], 0);
+  for (const RowSquares& row : row_squares) {
+    for (int square = row.first; square <= row.last; ++square) {
+      const auto from = static_cast<std::size_t>(square);
+      EXPECT_EQ(move_right_table[from], square == row.last ? row.first : square + 1) << square;
+      EXPECT_EQ(move_left_table[from], square == row.first ? row.last : square - 1) << square;
+    }
+  }
+}
+
+// Down goes to the column's next square by index (the column's first after
+// its last), Up the way back: every column's squares, in index order, form
+// one ring under Down.
+TEST(MoveTables, DownAndUpStepThroughTheColumnsSquaresInIndexOrder) {
+  EXPECT_EQ(move_down_table[0], 0);
+  EXPECT_EQ(move_up_table[0], 0);
+  for (int column = 1; column <= grid_size; ++column) {
+    std::vector<int> squares;
+    for (int square = 1; square <= square_count; ++square) {
+      if (square_cells[static_cast<std::size_t>(square)].column == column)
+        squares.push_back(square);
+    }
+    ASSERT_GE(squares.size(), 7u) << "column " << column;
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+      const int below = squares[(i + 1) % squares.size()];
+      const int above = squares[(i + squares.size() - 1) % squares.size()];
+      const auto from = static_cast<std::size_t>(squares[i]);
+      EXPECT_EQ(move_down_table[from], below) << "column " << column << " from " << squares[i];
+      EXPECT_EQ(move_up_table[from], above) << "column " << column << " from " << squares[i];
     }
   }
 }

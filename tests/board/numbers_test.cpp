@@ -5,9 +5,9 @@
 #include <string>
 
 #include "board/grid.h"
-#include "board/square_numbers.h"
 #include "puzzle/digit_glyphs.h"
 #include "puzzle/grid_map.h"
+#include "puzzle/square_numbers.h"
 #include "screens/board_frame.h"
 #include "support/board_pixels.h"
 #include "support/test_game.h"

@@ -6,17 +6,10 @@
 #include <vector>
 
 #include "display/screen_fixture.h"
+#include "support/text_cells.h"
 
 namespace vizer::testing {
 namespace {
-
-std::string row_text(const Screen& screen, int row, int column, int length) {
-  std::string text;
-  for (int c = column; c < column + length; ++c) {
-    text += static_cast<char>(screen.text_cell(row, c).character);
-  }
-  return text;
-}
 
 class TextMode : public ScreenTest {
  protected:
@@ -89,7 +82,7 @@ TEST_P(PrintNumber2, RightAlignedInTwoColumns) {
   screen.locate(4, 10);
   screen.print_number2(GetParam().n);
   const std::string shown = GetParam().shown;
-  EXPECT_EQ(row_text(screen, 4, 10, static_cast<int>(shown.size())), shown);
+  EXPECT_EQ(text_mode_row(screen, 4, 10, static_cast<int>(shown.size())), shown);
   EXPECT_EQ(screen.cursor_row(), 4);
   EXPECT_EQ(screen.cursor_column(), 10 + static_cast<int>(shown.size()));
 }
@@ -117,8 +110,8 @@ TEST_F(TextMode, EightyCharactersOnRow24LeaveAPendingWrap) {
   screen.print_text(std::string(80, '\xB2'), false);
   EXPECT_EQ(screen.cursor_row(), 24);
   EXPECT_EQ(screen.cursor_column(), 81);
-  EXPECT_EQ(row_text(screen, 25, 1, 80), std::string(80, ' '));
-  EXPECT_EQ(row_text(screen, 24, 1, 80), std::string(80, '\xB2'));
+  EXPECT_EQ(text_mode_row(screen, 25, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(text_mode_row(screen, 24, 1, 80), std::string(80, '\xB2'));
   screen.print_text("Z", false);
   EXPECT_EQ(screen.text_cell(25, 1).character, 'Z');
   EXPECT_EQ(screen.cursor_column(), 2);
@@ -127,14 +120,14 @@ TEST_F(TextMode, EightyCharactersOnRow24LeaveAPendingWrap) {
 TEST_F(TextMode, TextTooLongForTheRestOfTheRowStartsOnTheNextRow) {
   screen.locate(5, 75);
   screen.print_text("123456", false);  // fits exactly
-  EXPECT_EQ(row_text(screen, 5, 75, 6), "123456");
+  EXPECT_EQ(text_mode_row(screen, 5, 75, 6), "123456");
   screen.locate(7, 75);
   screen.print_text("1234567", false);
-  EXPECT_EQ(row_text(screen, 7, 75, 6), "      ");
-  EXPECT_EQ(row_text(screen, 8, 1, 7), "1234567");
+  EXPECT_EQ(text_mode_row(screen, 7, 75, 6), "      ");
+  EXPECT_EQ(text_mode_row(screen, 8, 1, 7), "1234567");
   screen.locate(9, 1);
   screen.print_text(std::string(85, 'w'), false);  // from column 1: wraps at the edge
-  EXPECT_EQ(row_text(screen, 10, 1, 6), "wwwww ");
+  EXPECT_EQ(text_mode_row(screen, 10, 1, 6), "wwwww ");
 }
 
 TEST_F(TextMode, ALineEndOnTheLastRowScrolls) {
@@ -142,9 +135,9 @@ TEST_F(TextMode, ALineEndOnTheLastRowScrolls) {
   screen.print_text("top", false);
   screen.locate(25, 1);
   screen.print_text("bottom", true);
-  EXPECT_EQ(row_text(screen, 1, 1, 3), "top");
-  EXPECT_EQ(row_text(screen, 24, 1, 6), "bottom");
-  EXPECT_EQ(row_text(screen, 25, 1, 6), "      ");
+  EXPECT_EQ(text_mode_row(screen, 1, 1, 3), "top");
+  EXPECT_EQ(text_mode_row(screen, 24, 1, 6), "bottom");
+  EXPECT_EQ(text_mode_row(screen, 25, 1, 6), "      ");
   EXPECT_EQ(screen.cursor_row(), 25);
 }
 

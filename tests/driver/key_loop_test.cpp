@@ -62,8 +62,8 @@ TEST(KeyLoop, KeysOutsideTheTableChangeNothing) {
   });
   for (const std::string& key :
        {std::string("1"), std::string("\r"), std::string("\t"), std::string("\b"), std::string("!"),
-        std::string("{"), std::string(1, '\xff'), keystroke::extended(59), keystroke::extended(71),
-        keystroke::extended(83), keystroke::extended(68)}) {
+        std::string("{"), std::string(1, '\xff'), keystroke::function_key(2),
+        keystroke::extended(71), keystroke::extended(83), keystroke::extended(68)}) {
     t.host.press(key);
   }
   t.play();
@@ -74,6 +74,34 @@ TEST(KeyLoop, KeysOutsideTheTableChangeNothing) {
   EXPECT_EQ(t.state().across_index, state_before.across_index);
   EXPECT_EQ(t.state().down_index, state_before.down_index);
   EXPECT_EQ(t.state().across_active, state_before.across_active);
+}
+
+// F1 was a key the 1995 game ignored; it now tells a screen reader where the
+// cursor is, and still changes nothing on the screen or in the play state.
+TEST(KeyLoop, FOneDrawsNothingAndTellsWhereTheCursorIs) {
+  TestGame t;
+  std::vector<std::uint8_t> before;
+  PlayState state_before;
+  std::size_t presents_before = 0;
+  t.host.type(" e");
+  t.host.then_check([&] {
+    before.assign(t.screen().pixels().begin(), t.screen().pixels().end());
+    state_before = t.state();
+    presents_before = t.host.presents.size();
+  });
+  t.host.press(keystroke::function_key(1));
+  t.host.then_check([] {});
+  t.play();
+  ASSERT_FALSE(before.empty());
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), t.screen().pixels().begin()));
+  EXPECT_EQ(t.host.presents.size(), presents_before) << "nothing to present";
+  EXPECT_EQ(t.state().entries, state_before.entries);
+  EXPECT_EQ(t.state().current_square, state_before.current_square);
+  EXPECT_EQ(t.state().across_index, state_before.across_index);
+  ASSERT_FALSE(t.host.said.empty());
+  EXPECT_EQ(t.host.said.back().what, Announced::where);
+  EXPECT_EQ(t.host.said.back().text,
+            "Row 1, column 3, square 1, E. 1 Across: Gun size. 1 of 125 squares filled");
 }
 
 TEST(KeyLoop, LowerCaseLettersAreEnteredAsCapitals) {

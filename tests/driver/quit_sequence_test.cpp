@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "driver/game_runner.h"
+#include "output/text_dump.h"
 #include "posix/posix_file_system.h"
-#include "puzzle/publisher_texts.h"
+#include "support/golden_text.h"
 #include "support/test_game.h"
 #include "support/text_cells.h"
 
@@ -126,14 +127,6 @@ class ReportingFiles : public FileSystem {
   CommitReport report_;
 };
 
-std::string row_of(const Screen& s, int row) {
-  std::string text;
-  for (int column = 1; column <= Screen::columns; ++column) {
-    text += static_cast<char>(s.text_cell(row, column).character);
-  }
-  return text;
-}
-
 // A save that kept the progress but met something the player must know
 // (an unreadable old file kept aside, a disk error after the file was in
 // place) says so on row 25 and on standard error, and the run succeeds.
@@ -187,15 +180,21 @@ TEST(QuitSequence, ASaveWithSomethingToTellSaysSoAndSucceeds) {
     EXPECT_EQ(s.text_cell(3, 22).character, 0xc9);  // the end screen's box
     std::string shown = c.message.substr(0, 80);
     shown.resize(80, ' ');
-    EXPECT_EQ(row_of(s, 25), shown);
-    EXPECT_EQ(row_of(s, 24), std::string(80, '\xb2'));  // nothing scrolled
-    EXPECT_EQ(s.text_cell(25, 1).attribute, 0x0e);      // yellow on black
+    EXPECT_EQ(testing::text_mode_row(s, 25), shown);
+    EXPECT_EQ(testing::text_mode_row(s, 24), std::string(80, '\xb2'));  // nothing scrolled
+    EXPECT_EQ(s.text_cell(25, 1).attribute, 0x0e);                      // yellow on black
     EXPECT_EQ(s.cursor_row(), 15);
     EXPECT_EQ(s.cursor_column(), 1);
+    // A screen reader is told the message whole, after the end screen.
+    ASSERT_FALSE(host.said.empty());
+    EXPECT_EQ(host.said.back().what, Announced::outcome);
+    EXPECT_EQ(host.said.back().text, c.message);
   }
 }
 
-// The end screen, cell by cell, as the player sees it.
+// The end screen, cell by cell: every character code and attribute against
+// the committed reference (tests/golden/end-screen.txt, in the replay tool's
+// text dump: "CCAA", character and attribute in hex, 80 a row).
 TEST(EndScreen, ShadeBoxBandAndComments) {
   testing::ScriptedHost host;
   testing::TempDir dir;
@@ -204,52 +203,8 @@ TEST(EndScreen, ShadeBoxBandAndComments) {
   draw_end_screen(game);
   const Screen& s = game.screen;
 
-  // The expected screen: shade everywhere but row 25, then the box, the band
-  // and the comments line laid over it.
-  constexpr std::uint8_t shade_attribute = 0x42;     // green on red
-  constexpr std::uint8_t box_attribute = 0x47;       // light grey on red
-  constexpr std::uint8_t band_attribute = 0x1c;      // light red on blue
-  constexpr std::uint8_t comments_attribute = 0x1f;  // white on blue
-  std::array<std::array<TextCell, 81>, 26> expected{};
-  auto put = [&](int row, int column, std::string_view text, std::uint8_t attribute) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      expected[row][column + i] = {static_cast<std::uint8_t>(text[i]), attribute};
-    }
-  };
-  for (int row = 1; row <= 25; ++row) {
-    put(row, 1, std::string(80, row == 25 ? ' ' : '\xb2'), row == 25 ? 0x07 : shade_attribute);
-  }
-  put(3, 21, " \xc9" + std::string(38, '\xcd') + "\xbb ", box_attribute);
-  for (int row = 4; row <= 11; ++row) {
-    put(row, 21, " \xba" + std::string(38, ' ') + "\xba ", box_attribute);
-  }
-  put(12, 21, " \xc8" + std::string(38, '\xcd') + "\xbc ", box_attribute);
-  // The publisher's lines centred in the band's 34 columns, the odd space
-  // going to the right.
-  auto centred = [](std::string_view text) {
-    const std::size_t left = (34 - text.size()) / 2;
-    return std::string(left, ' ') + std::string(text) + std::string(34 - left - text.size(), ' ');
-  };
-  const std::string mail = "   e-Mail: " + std::string(publisher::mail_address);
-  const std::array<std::string, 8> notice = {
-      "      The QUORVELLE Crossword     ", "       Published Every Monday     ",
-      "                by                ", centred(publisher::name),
-      centred(publisher::street_and_town),  centred(publisher::postal_code),
-      centred(publisher::country),          mail + std::string(34 - mail.size(), ' '),
-  };
-  for (std::size_t i = 0; i < notice.size(); ++i) {
-    put(4 + static_cast<int>(i), 25, notice[i], band_attribute);
-  }
-  put(14, 17, "            Your Comments Are Welcome              ", comments_attribute);
-
   EXPECT_EQ(s.mode(), Mode::text);
-  for (int row = 1; row <= 25; ++row) {
-    for (int column = 1; column <= 80; ++column) {
-      const TextCell& cell = s.text_cell(row, column);
-      EXPECT_EQ(cell.character, expected[row][column].character) << row << "," << column;
-      EXPECT_EQ(cell.attribute, expected[row][column].attribute) << row << "," << column;
-    }
-  }
+  EXPECT_TRUE(testing::matches_golden_text("end-screen", text_dump(s.text_cells())));
   EXPECT_EQ(s.cursor_row(), 15);
   EXPECT_EQ(s.cursor_column(), 1);
 }

@@ -29,9 +29,11 @@ expect_usage_error() {  # MESSAGE PROGRAM ARGUMENT...
 }
 
 help=$("$replay" --help) || fail "vizer-replay --help"
-for option in --dir --out --numlock --state -e --dump-puzzle --help; do
+for option in --dir --out --numlock --state -e --dump-puzzle --list-tokens --help; do
   grep -q -- "^  $option " <<<"$help" || fail "vizer-replay --help does not list $option"
 done
+tokens=$("$replay" --list-tokens) || fail "vizer-replay --list-tokens"
+grep -qx $'<Shift-F1>\t0 84\tShift+F1' <<<"$tokens" || fail "vizer-replay --list-tokens: no <Shift-F1>"
 
 mkdir game pictures
 echo 'x h i <Esc> y' >"-script.txt"

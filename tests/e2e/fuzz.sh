@@ -13,7 +13,7 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 replay=${1:?usage: fuzz.sh <path of vizer-replay> [seconds per target]}
 seconds=${VIZER_FUZZ_SECONDS:-20}
 if ! command -v clang >/dev/null || ! command -v clang++ >/dev/null; then
-  echo "fuzz: clang is not installed; skipped"
+  echo "SKIP: clang is not installed (scripts/packages-test.txt lists it)"
   exit 0
 fi
 build_tree=$(cd "$(dirname "$replay")" && pwd)

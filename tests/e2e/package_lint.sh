@@ -25,12 +25,12 @@ fail() {
 }
 
 if [ -z "$game" ]; then
-  echo "package_lint: built without the game; skipped"
+  echo "SKIP: built without the game"
   exit 0
 fi
 for tool in cpack dpkg-deb lintian desktop-file-validate appstreamcli; do
   if ! command -v "$tool" >/dev/null; then
-    echo "package_lint: $tool is not installed (scripts/packages-test.txt); skipped"
+    echo "SKIP: $tool is not installed (scripts/packages-test.txt lists it)"
     exit 0
   fi
 done

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Saving under faults, through the real replay tool, with strace injecting
-# them:
+# Saving under faults, through the real replay tool: past the file size
+# limit (a failed save reported, no death by SIGXFSZ), and with strace
+# injecting them:
 # - a vizer5.sav the system fails to read (an I/O error, access refused) is
 #   kept aside as vizer5.sav.unreadable, never written over;
 # - a disk error while the directory is synced, with the new file already in
@@ -16,6 +17,26 @@
 set -euo pipefail
 
 replay=${1:?usage: save_faults.sh <path of vizer-replay>}
+
+# --- Past the file size limit ------------------------------------------------------
+# Under ulimit -f 0 every write of a byte raises SIGXFSZ: the tool reports the
+# failed save and the picture it could not write, rather than die of it. The
+# output goes through pipes, which the limit does not touch.
+limit_dir=$(mktemp -d)
+limit_err=$( (
+  ulimit -f 0
+  "$replay" --dir "$limit_dir" --out "$limit_dir" -e 'x h <Esc> y' 2>&1 | cat
+  echo "status ${PIPESTATUS[0]}"
+) | cat)
+rm -rf "$limit_dir"
+case $limit_err in
+  *"vizer-replay: Your progress was NOT saved to vizer5.sav: Disk full"*"status 1") ;;
+  *)
+    echo "FAIL: past the file size limit: $limit_err" >&2
+    exit 1
+    ;;
+esac
+
 if ! command -v strace >/dev/null || ! strace -o /dev/null true 2>/dev/null; then
   echo "SKIP: strace is missing or cannot trace here"
   exit 0

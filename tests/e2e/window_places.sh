@@ -108,6 +108,11 @@ expect_only_one_shot "$work/chosen/vizer-0001.png" "with --dir"
 [ $? = 1 ] || fail "a --dir that does not exist must give exit status 1"
 grep -qxF "vizer: $work/nowhere is not a directory" "$work/game.err" ||
   fail "a --dir that does not exist is not reported"
+long_dir="/$(head -c 5000 /dev/zero | tr '\0' d)"
+"$vizer" --dir "$long_dir" 2>"$work/game.err"
+[ $? = 1 ] || fail "a --dir longer than the system takes must give exit status 1"
+grep -qxF "vizer: $long_dir: name too long" "$work/game.err" ||
+  fail "a --dir longer than the system takes is not reported as too long"
 
 # --- --desktop: the data directory and the Pictures folder ------------------------
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game/game.h"
@@ -26,7 +27,7 @@ class Answering : public vizer::Host {
     // Loading never polls; only the resume prompt may wait, and only once.
     if (why != vizer::WaitFor::key || ++waits_ > 1) std::abort();
     vizer::WaitResult result;
-    result.inputs.emplace_back(1, answer_);
+    result.inputs.emplace_back(std::string(1, answer_));
     return result;
   }
   void warn(std::string_view line) override { warnings.emplace_back(line); }

@@ -81,6 +81,48 @@ TEST(KeysByCode, TheKeypadAndTheLockKeys) {
   EXPECT_EQ(lock_bit_of(PcKey::f1), std::nullopt);
 }
 
+TEST(KeysByCode, EachKeyHasTheCodeItIsFoundBy) {
+  for (const char* code : {"ArrowUp", "Delete", "F10", "Escape", "Numpad7", "NumLock"}) {
+    const auto key = pc_key_of_code(code);
+    ASSERT_TRUE(key.has_value()) << code;
+    EXPECT_EQ(code_of(*key), code);
+  }
+}
+
+struct PressCase {
+  std::string keystroke;
+  std::optional<PcKey> key;  // nothing: only typed text gives it
+  Modifiers held;
+};
+
+// The plainest press: Up for 0 72 although Shift+Up gives it too, the grey
+// Enter rather than the keypad's, F1 under Alt for the 0 104 that also
+// stands for a lower-case h in the second character.
+TEST(KeyPresses, ThePlainestPressThatGivesAKeystroke) {
+  const PressCase cases[] = {
+      {cursor_key(CursorKey::up), PcKey::up, none},
+      {keystroke::extended(115), PcKey::left, ctrl},
+      {function_key(1, Modifier::shift), PcKey::f1, shift},
+      {function_key(1, Modifier::alt), PcKey::f1, alt},
+      {keystroke::enter, PcKey::enter, none},
+      {keystroke::esc, PcKey::escape, none},
+      {" ", std::nullopt, none},
+      {"+", std::nullopt, none},
+      {"a", std::nullopt, none},
+      {keystroke::extended(1), std::nullopt, none},
+  };
+  for (const PressCase& c : cases) {
+    const auto press = key_press_of(c.keystroke);
+    ASSERT_EQ(press.has_value(), c.key.has_value()) << testing::PrintToString(c.keystroke);
+    if (!press) continue;
+    EXPECT_EQ(press->key, *c.key) << testing::PrintToString(c.keystroke);
+    EXPECT_EQ(press->held.shift, c.held.shift);
+    EXPECT_EQ(press->held.ctrl, c.held.ctrl);
+    EXPECT_EQ(press->held.alt, c.held.alt);
+    EXPECT_EQ(keystroke_of(press->key, press->held, false), c.keystroke);
+  }
+}
+
 TEST(TypedText, CodePage437CharactersUnlessTheLeftAltIsHeld) {
   EXPECT_EQ(keystrokes_of_text("a+\xC3\xA9", none), (std::vector<std::string>{"a", "+", "\x82"}));
   EXPECT_TRUE(keystrokes_of_text("x", alt).empty());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/failure.h"
+#include "support/refusing_files.h"
 #include "support/temp_dir.h"
 
 namespace vizer {
@@ -236,6 +237,44 @@ TEST_F(PosixFiles, LinkLoopsEndlessChainsAndLinksToDirectoriesAreRefused) {
     EXPECT_EQ(open_output_failure("to_dir"), failure::path_file_access_error) << to;
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "sub"));
+}
+
+// A link to a file with a slash after it names no file: a bad name, for
+// reading as for saving, and the file stays as it was.
+TEST_F(PosixFiles, ALinkToAFileWithASlashAfterItIsABadName) {
+  dir.write("real.sav", "old");
+  std::filesystem::create_symlink("real.sav/", dir.path() / "vizer5.sav");
+  EXPECT_EQ(open_input_failure("vizer5.sav"), failure::bad_file_name);
+  EXPECT_EQ(open_output_failure("vizer5.sav"), failure::bad_file_name);
+  std::filesystem::create_symlink("missing.sav/", dir.path() / "nowhere");
+  EXPECT_EQ(open_output_failure("nowhere"), failure::bad_file_name);
+  EXPECT_EQ(dir.read("real.sav"), "old");
+}
+
+// A directory that takes no new file, around a file the player may write:
+// the save goes into the file itself, as for a file of several links, and
+// tells nothing more. A file that may not be written is still refused.
+TEST_F(PosixFiles, ADirectoryThatRefusesNewFilesSavesInPlaceWhereTheFileIsWritable) {
+  dir.write("vizer5.sav", "the old bytes, longer");
+  dir.write("locked", "kept");
+  const auto inode = status_of("vizer5.sav").st_ino;
+  testing::RefusingNewFiles refusing(dir.path());
+  if (!refusing.ok()) GTEST_SKIP() << "this file system cannot refuse new files here";
+  testing::RefusingWrites locked(dir.path() / "locked");
+  if (!locked.ok()) GTEST_SKIP() << "this file system cannot refuse writes here";
+
+  const CommitReport report = save("new bytes");
+  EXPECT_EQ(report.durability_failure, 0);
+  EXPECT_TRUE(report.kept_unreadable_as.empty());
+  EXPECT_EQ(open_output_failure("locked"), failure::path_file_access_error);
+  EXPECT_EQ(open_output_failure("other"), failure::path_file_access_error);
+  refusing.undo();
+  EXPECT_EQ(dir.read("vizer5.sav"), "new bytes");
+  EXPECT_EQ(status_of("vizer5.sav").st_ino, inode);
+  EXPECT_EQ(dir.read("locked"), "kept");
+  auto found = names();
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{"locked", "vizer5.sav"}));
 }
 
 // Every name of a file with several hard links sees the save, whether the new

@@ -30,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Values, XdgBaseDirectory,
                                            BaseCase{nullptr, "", ""}));
 
 struct PicturesCase {
-  const char* user_dirs;
+  std::string user_dirs;
   std::optional<std::string> expected;
 };
 
@@ -55,6 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         PicturesCase{"XDG_PICTURES_DIR=\"$HOMEWORK/x\"", std::nullopt},
         PicturesCase{"XDG_PICTURES_DIR=$HOME/Pictures", std::nullopt},
         PicturesCase{"# XDG_PICTURES_DIR=\"$HOME/Pictures\"", std::nullopt},
+        PicturesCase{std::string("XDG_PICTURES_DIR=\"$HOME/Pic\0tures\"", 34), std::nullopt},
+        PicturesCase{std::string("XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"/B\0\"", 49),
+                     "/h/A"},
         PicturesCase{"", std::nullopt}));
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "posix/posix_file_system.h"
 #include "progress/progress_file.h"
 #include "progress_test_game.h"
+#include "support/refusing_files.h"
+#include "support/text_cells.h"
 
 namespace vizer {
 namespace {
@@ -151,10 +153,7 @@ void expect_failed_save(const Game& game, const std::optional<ProgramEnd>& end,
   const Screen& s = game.screen;
   EXPECT_EQ(s.mode(), Mode::text);
   EXPECT_EQ(s.text_cell(3, 22).character, 0xc9);  // the end screen's box
-  std::string row_25;
-  for (int column = 1; column <= Screen::columns; ++column) {
-    row_25 += static_cast<char>(s.text_cell(25, column).character);
-  }
+  const std::string row_25 = testing::text_mode_row(s, 25);
   EXPECT_EQ(row_25.substr(0, end->message.size()), end->message);
   EXPECT_EQ(row_25.substr(end->message.size()), std::string(80 - end->message.size(), ' '));
   EXPECT_EQ(s.cursor_row(), 15);
@@ -182,16 +181,38 @@ TEST(SaveProgress, DirectoryInPlaceOfTheFileIsReportedAndKept) {
   EXPECT_TRUE(std::filesystem::is_directory(t.dir.path() / progress_name));
 }
 
-TEST(SaveProgress, ReadOnlyDirectoryKeepsTheOldFileAndSaysSo) {
-  if (geteuid() == 0) GTEST_SKIP() << "the mode bits do not stop root from writing";
+// A read-only directory around a file that may not be written either: the
+// save fails, says so, and the old file stays.
+TEST(SaveProgress, ReadOnlyDirectoryAndFileKeepTheOldFileAndSaySo) {
   TestGame t;
   t.dir.write(progress_name, old_file);
-  ASSERT_EQ(chmod(t.dir.path().c_str(), 0555), 0);
+  testing::RefusingNewFiles directory(t.dir.path());
+  testing::RefusingWrites file(t.dir.path() / progress_name);
+  if (!directory.ok() || !file.ok()) GTEST_SKIP() << "this file system cannot refuse writes here";
   const auto start = play_from(t, "c", {"B", esc, "y"});
-  chmod(t.dir.path().c_str(), 0755);
+  file.undo();
+  directory.undo();
   expect_failed_save(t.game, start.end, "Path/File access error");
   EXPECT_EQ(t.state().last_error, failure::bad_file_name_or_number);
   EXPECT_EQ(t.dir.read(progress_name), old_file);
+}
+
+// A read-only directory around a file the player may write: saved in place,
+// with nothing more to say (the save could never succeed before).
+TEST(SaveProgress, ReadOnlyDirectoryWithAWritableFileSavesInPlace) {
+  TestGame t;
+  t.dir.write(progress_name, old_file);
+  testing::RefusingNewFiles directory(t.dir.path());
+  if (!directory.ok()) GTEST_SKIP() << "this file system cannot refuse new files here";
+  const auto start = play_from(t, "c", {"B", esc, "y"});
+  directory.undo();
+  ASSERT_TRUE(start.end.has_value());
+  EXPECT_EQ(start.end->reason, EndReason::quit);
+  EXPECT_EQ(start.end->message, "");
+  std::string saved = old_file;
+  saved[2] = 'B';  // continued on square 3
+  EXPECT_EQ(t.dir.read(progress_name), saved);
+  EXPECT_EQ(names_in(t.dir.path()), std::vector<std::string>{progress_name});
 }
 
 // A file the player may write but not read: play starts afresh with a
@@ -212,10 +233,7 @@ TEST(SaveProgress, AnUnreadableFileIsKeptAsideNotOverwritten) {
   const std::string message =
       "Your progress was saved. The unreadable old file is now vizer5.sav.unreadable";
   EXPECT_EQ(start.end->message, message);
-  std::string row_25;
-  for (int column = 1; column <= Screen::columns; ++column) {
-    row_25 += static_cast<char>(t.screen().text_cell(25, column).character);
-  }
+  const std::string row_25 = testing::text_mode_row(t.screen(), 25);
   EXPECT_EQ(row_25, message + std::string(80 - message.size(), ' '));
   EXPECT_EQ(t.dir.read(progress_name), progress_file(letters_line("N"), " 1 "));
   ASSERT_EQ(chmod((t.dir.path() / "vizer5.sav.unreadable").c_str(), 0600), 0);

@@ -38,15 +38,24 @@ const ReplayOptions everything = with([](ReplayOptions& o) {
   o.out = "o";
   o.num_lock = true;
   o.state_file = "s";
+  o.journal = true;
+  o.announcements_file = "a";
   o.script_text = "x";
 });
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, ReplayOptionParsing,
     ::testing::Values(
-        ParseCase{{"--dir", "d", "--out", "o", "--numlock", "on", "--state", "s", "-e", "x"},
+        ParseCase{{"--dir", "d", "--out", "o", "--numlock", "on", "--state", "s", "--announcements",
+                   "a", "--journal", "-e", "x"},
                   everything},
-        ParseCase{{"--dir=d", "--out=o", "--numlock=on", "--state=s", "-ex"}, everything},
+        ParseCase{{"--journal", "--dir=d", "--out=o", "--numlock=on", "--state=s",
+                   "--announcements=a", "-ex"},
+                  everything},
+        ParseCase{{"--announce", "-", "-ex"}, with([](ReplayOptions& o) {
+                    o.announcements_file = "-";
+                    o.script_text = "x";
+                  })},
         ParseCase{{"--numlock", "off", "play.txt"},
                   with([](ReplayOptions& o) { o.script_file = "play.txt"; })},
         ParseCase{{"play.txt", "--dir", "d"}, with([](ReplayOptions& o) {
@@ -60,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                     o.help = true;
                   })},
         ParseCase{{"--help"}, with([](ReplayOptions& o) { o.help = true; })},
-        ParseCase{{"--dump"}, with([](ReplayOptions& o) { o.dump_puzzle = true; })}));
+        ParseCase{{"--dump"}, with([](ReplayOptions& o) { o.dump_puzzle = true; })},
+        ParseCase{{"--list-tokens"}, with([](ReplayOptions& o) { o.list_tokens = true; })}));
 
 struct ErrorCase {
   Args args;

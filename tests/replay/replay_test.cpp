@@ -8,9 +8,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "output/palette.h"
 #include "support/png_file.h"
@@ -180,6 +182,34 @@ TEST(Replay, BadTokenAfterTheGameEndedStillGivesTwo) {
   EXPECT_FALSE(replay.dir.exists("out/final.png"));
 }
 
+// What a screen reader is told goes to standard output with "-", one text a
+// line as the game says it, and a file that cannot be written stops the run.
+TEST(Replay, AnnouncementsGoOneALineToStandardOutputOrAFile) {
+  Replay replay;
+  std::ostringstream said;
+  std::streambuf* const standard_output = std::cout.rdbuf(said.rdbuf());
+  ReplayOptions options;
+  options.dir = replay.dir.path().string();
+  options.out = replay.dir.path().string();
+  options.script_text = "x <Right> <Esc> n";
+  options.announcements_file = "-";
+  const int status = run_replay(options, replay.err);
+  std::cout.rdbuf(standard_output);
+  EXPECT_EQ(status, 0) << replay.err.str();
+  std::istringstream lines(said.str());
+  std::vector<std::string> texts;
+  for (std::string line; std::getline(lines, line);) texts.push_back(line);
+  ASSERT_EQ(texts.size(), 5u) << said.str();
+  EXPECT_EQ(texts[1], "1 Across: Gun size. Row 1, column 3, square 1, blank");
+  EXPECT_EQ(texts[2], "blank");
+  EXPECT_EQ(texts[3], "Want To Save? Y/N");
+
+  options.announcements_file = (replay.dir.path() / "no-such-dir" / "said.txt").string();
+  std::ostringstream err;
+  EXPECT_EQ(run_replay(options, err), 1);
+  EXPECT_NE(err.str().find("cannot write"), std::string::npos) << err.str();
+}
+
 // A script coming through a pipe is played as it arrives: the shot after x
 // is taken while the writer still holds back the rest.
 TEST(Replay, PlaysFromAPipeAsTheScriptArrives) {
@@ -211,6 +241,34 @@ TEST(Replay, PlaysFromAPipeAsTheScriptArrives) {
 
   EXPECT_EQ(status, 0) << err.str();
   EXPECT_TRUE(shot_before_the_rest);
+}
+
+}  // namespace
+}  // namespace vizer
+
+namespace vizer {
+namespace {
+
+// A --dir that cannot be the game's directory is named with the reason.
+TEST(Replay, ADirectoryThatCannotBeUsedIsNamedWithWhy) {
+  TempDir dir;
+  dir.write("plain", "");
+  const std::string too_long = "/" + std::string(5000, 'd');
+  const std::string missing = (dir.path() / "missing").string();
+  const std::string plain = (dir.path() / "plain").string();
+  for (const auto& [path, message] : std::vector<std::pair<std::string, std::string>>{
+           {too_long, too_long + ": name too long"},
+           {missing, missing + " is not a directory"},
+           {plain, plain + " is not a directory"},
+       }) {
+    ReplayOptions options;
+    options.dir = path;
+    options.out = (dir.path() / "out").string();
+    options.script_text = "x";
+    std::ostringstream err;
+    EXPECT_EQ(run_replay(options, err), 1);
+    EXPECT_EQ(err.str(), "vizer-replay: " + message + "\n");
+  }
 }
 
 }  // namespace

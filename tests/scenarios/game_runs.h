@@ -23,8 +23,10 @@ inline constexpr const char* progress_name = "vizer5.sav";
 class GameRuns {
  public:
   // Plays one whole game from the title screen; returns its exit status.
-  int play(const std::string& script) {
+  // With `journal`, the game keeps a journal and first restores from one.
+  int play(const std::string& script, bool journal = false) {
     ReplayOptions options;
+    options.journal = journal;
     options.dir = dir_.path().string();
     options.out = (dir_.path() / "out").string();
     options.state_file = (dir_.path() / "state.txt").string();

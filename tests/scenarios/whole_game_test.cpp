@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game_runs.h"
 #include "puzzle/clue_texts.h"
 #include "puzzle/solution_rows.h"
+#include "replay/script.h"
 
 namespace vizer {
 namespace {
@@ -256,6 +258,95 @@ TEST_P(WholeGame, ScriptsEndWithStatusZeroAndTheExpectedFacts) {
   }
   EXPECT_EQ(runs.messages(), "");
   scenario.check(runs);
+}
+
+// The steps of a script, each spelt as a script token again.
+std::vector<std::string> tokens_of(const std::string& script) {
+  std::istringstream in(script);
+  ScriptReader reader(in);
+  std::vector<std::string> tokens;
+  while (const auto step = reader.next()) {
+    switch (step->kind) {
+      case ScriptStep::Kind::shot:
+        tokens.push_back("<Shot " + step->text + ">");
+        break;
+      case ScriptStep::Kind::num_lock:
+        tokens.emplace_back("<NumLock>");
+        break;
+      case ScriptStep::Kind::click:
+        tokens.push_back("<Click " + std::to_string(step->click.x) + " " +
+                         std::to_string(step->click.y) + ">");
+        break;
+      case ScriptStep::Kind::key: {
+        const auto first = static_cast<unsigned char>(step->text[0]);
+        tokens.push_back(step->text.size() == 2
+                             ? "<Key 0 " +
+                                   std::to_string(static_cast<unsigned char>(step->text[1])) + ">"
+                             : "<Char " + std::to_string(first) + ">");
+        break;
+      }
+    }
+  }
+  return tokens;
+}
+
+std::string script_of(const std::vector<std::string>& tokens, std::size_t from, std::size_t to) {
+  std::string script;
+  for (std::size_t i = from; i < to; ++i) script += tokens[i] + " ";
+  return script;
+}
+
+// The names of the shots a script takes.
+std::vector<std::string> shots_of(const std::vector<std::string>& tokens) {
+  std::vector<std::string> names;
+  for (const std::string& token : tokens) {
+    if (token.starts_with("<Shot ")) names.push_back(token.substr(6, token.size() - 7));
+  }
+  return names;
+}
+
+// A game cut short anywhere in a scenario, as by a kill, and started again
+// with its journal: the first frame of the restart is the frame it was cut
+// at, and the scenario ends as it does uncut, in every shot and every
+// progress file. Every step of every script is a cut point, the overlay and
+// the prompts waiting included.
+TEST_P(WholeGame, CutAnywhereAndStartedAgainItEndsAsIfNeverCut) {
+  const Scenario& scenario = GetParam();
+  GameRuns uncut;
+  std::vector<std::string> shots;
+  for (const std::string& script : scenario.scripts) {
+    ASSERT_EQ(uncut.play(script, true), 0) << uncut.messages();
+    for (const std::string& name : shots_of(tokens_of(script))) shots.push_back(name);
+  }
+  for (std::size_t cut_script = 0; cut_script < scenario.scripts.size(); ++cut_script) {
+    const std::vector<std::string> tokens = tokens_of(scenario.scripts[cut_script]);
+    for (std::size_t cut = 1; cut < tokens.size(); ++cut) {
+      SCOPED_TRACE("script " + std::to_string(cut_script) + " cut before " + tokens[cut]);
+      GameRuns runs;
+      for (std::size_t i = 0; i < scenario.scripts.size(); ++i) {
+        if (i != cut_script) {
+          ASSERT_EQ(runs.play(scenario.scripts[i], true), 0) << runs.messages();
+          continue;
+        }
+        EXPECT_EQ(runs.play(script_of(tokens, 0, cut), true), replay_status::script_ran_out);
+        const Frame at_cut = runs.shot("final");
+        ASSERT_EQ(runs.play("<Shot restored> " + script_of(tokens, cut, tokens.size()), true), 0)
+            << runs.messages();
+        EXPECT_EQ(runs.shot("restored").pixels, at_cut.pixels);
+        EXPECT_NE(
+            runs.messages().find("vizer-replay: Your game was brought back where you left it\n"),
+            std::string::npos);
+      }
+      for (std::size_t i = 0; i < scenario.scripts.size(); ++i) {
+        // The cut script was played in two runs.
+        EXPECT_EQ(runs.progress_after(i >= cut_script ? i + 1 : i), uncut.progress_after(i));
+      }
+      for (const std::string& name : shots) {
+        EXPECT_EQ(runs.shot(name).pixels, uncut.shot(name).pixels) << name;
+      }
+      EXPECT_EQ(runs.end_screen(), uncut.end_screen());
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, WholeGame, ::testing::ValuesIn(scenarios),

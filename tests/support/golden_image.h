@@ -10,30 +10,16 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <string_view>
 
 #include "output/frame.h"
 #include "png/png_writer.h"
+#include "support/golden_files.h"
 #include "support/png_file.h"
 
 namespace vizer::testing {
-
-inline std::filesystem::path golden_reference_path(const std::string& name) {
-  return std::filesystem::path(VIZER_SOURCE_DIR) / "tests" / "golden" / (name + ".png");
-}
-
-inline std::filesystem::path golden_output_dir() {
-  return std::filesystem::path(VIZER_BINARY_DIR) / "tests" / "golden";
-}
-
-inline bool updating_golden_images() {
-  const char* update = std::getenv("VIZER_UPDATE_GOLDEN");
-  return update != nullptr && std::string_view(update) == "1";
-}
 
 struct FrameDifference {
   long count = 0;
@@ -85,8 +71,8 @@ inline Frame read_reference(const std::filesystem::path& path, std::string& prob
 
 // Success when `actual` equals the reference NAME pixel for pixel.
 inline ::testing::AssertionResult matches_golden(const std::string& name, const Frame& actual) {
-  const auto reference = golden_reference_path(name);
-  if (updating_golden_images()) {
+  const auto reference = golden_reference_path(name + ".png");
+  if (updating_golden_files()) {
     std::filesystem::create_directories(reference.parent_path());
     write_png(reference.string(), actual);
     std::cout << "[ golden ] rewrote " << reference.string() << "\n";

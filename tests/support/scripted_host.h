@@ -56,12 +56,22 @@ class ScriptedHost : public Host {
   }
   void lock_flags_written(std::uint8_t flags) override { lock_writes.push_back(flags); }
   void warn(std::string_view line) override { warnings.emplace_back(line); }
+  void announce(const Announcement& a) override {
+    said.push_back({a.what, std::string(a.text), std::string(a.summary)});
+  }
 
   std::size_t keys_left() const { return pending_.size(); }
 
   std::vector<WaitFor> waits;
   std::vector<std::uint8_t> lock_writes;
   std::vector<std::string> warnings;
+  // What the game told a screen reader, in order.
+  struct Said {
+    Announced what;
+    std::string text;
+    std::string summary;
+  };
+  std::vector<Said> said;
   // The changed areas of each present, in order.
   std::vector<std::vector<FrameRect>> presents;
 

@@ -1,10 +1,11 @@
 #pragma once
-// Reading text back from the graphics screen. In graphics mode a printed
-// character is nothing but pixels: its 8 x 16 cell holds the glyph's pixels in
-// the text colour and every other pixel in colour 0. These helpers compare a
-// cell with the glyph it should show, and decode a cell back into a character
-// for readable failure messages. They read the live Screen or a Frame that a
-// replay saved alike.
+// Reading text back from the screen. In graphics mode a printed character is
+// nothing but pixels: its 8 x 16 cell holds the glyph's pixels in the text
+// colour and every other pixel in colour 0. These helpers compare a cell with
+// the glyph it should show, and decode a cell back into a character for
+// readable failure messages. They read the live Screen or a Frame that a
+// replay saved alike. In text mode each cell holds its character code, which
+// text_mode_row reads.
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,17 @@ template <class Picture>
     }
   }
   return ::testing::AssertionSuccess();
+}
+
+// The characters of `length` text-mode cells from (row, column); by default
+// the whole row.
+inline std::string text_mode_row(const Screen& screen, int row, int column = 1,
+                                 int length = Screen::columns) {
+  std::string text;
+  for (int c = column; c < column + length; ++c) {
+    text += static_cast<char>(screen.text_cell(row, c).character);
+  }
+  return text;
 }
 
 }  // namespace vizer::testing

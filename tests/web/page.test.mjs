@@ -2,15 +2,13 @@
 // an idle game costing no CPU, the touch row with the soft keyboard, and the
 // same game from a plain local web server.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { once } from 'node:events';
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
 import { after, before, test } from 'node:test';
 import { frameDifference, GamePage, launchBrowser, webDir } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
 import { parseScript } from './lib/script.mjs';
+import { serve } from './lib/server.mjs';
+import { gzippedSize, kilobytes, sizeRows } from './lib/sizes.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -92,8 +90,9 @@ test('sharp fills the 4:3 area, integer scales by a whole factor, and the title 
 });
 
 test('keys the game uses are kept from the browser, F5 included; Ctrl and Meta shortcuts are not', async () => {
+  // Tab is the page's, for moving the focus (access.test.mjs).
   const script = 'x c <F1> <F2> <F3> <F4> <F5> <F6> <F7> <F8> <F9> <F10> <Shift-F5> <Ctrl-F5> <Alt-F3> ' +
-    '<Backspace> <Tab> <Right> <Space> <Down> / <Left> <Up> <Shot keys> <Esc> n';
+    '<Backspace> <Right> <Space> <Down> / <Left> <Up> <Shot keys> <Esc> n';
   const [expected] = replayRuns([script]);
   const game = await GamePage.open(browser);
   await game.page.evaluate(() => {
@@ -108,7 +107,7 @@ test('keys the game uses are kept from the browser, F5 included; Ctrl and Meta s
   assert.ok(seen, 'F5 did not reload the page');
   const gameKeys = seen.filter(([key]) => !['c', 'x', 'n', 'Shift', 'Control', 'Alt'].includes(key));
   assert.deepEqual(gameKeys.map(([key]) => key), ['F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10',
-    'F5', 'F5', 'F3', 'Backspace', 'Tab', 'ArrowRight', ' ', 'ArrowDown', '/', 'ArrowLeft', 'ArrowUp', 'Escape']);
+    'F5', 'F5', 'F3', 'Backspace', 'ArrowRight', ' ', 'ArrowDown', '/', 'ArrowLeft', 'ArrowUp', 'Escape']);
   for (const [key, prevented] of gameKeys) assert.equal(prevented, true, `${key} is kept from the browser`);
   await game.close();
 
@@ -199,20 +198,30 @@ test('on a touch screen the touch row and the soft keyboard play a short game', 
 });
 
 test('the game, WebAssembly included, stays under its budget of 80 KB gzipped', () => {
-  const size = gzipSync(readFileSync(join(webDir, 'vizer.js')), { level: 9 }).length;
-  assert.ok(size < 80 * 1024, `vizer.js is ${(size / 1024).toFixed(1)} KB gzipped`);
+  const size = gzippedSize(webDir, 'vizer.js');
+  assert.ok(size < 80 * 1024, `vizer.js is ${kilobytes(size)} gzipped`);
+});
+
+test('the README gives the gzipped sizes that the build makes, within 2 %', () => {
+  const readme = readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
+  const close = (kb, bytes) => Math.abs(kb * 1024 - bytes) <= 0.02 * bytes;
+  const rows = sizeRows(webDir);
+  for (const [what, bytes] of rows) {
+    const row = readme.split('\n').find((line) => line.startsWith(`| ${what} `));
+    assert.ok(row, `the README has no row "${what}"`);
+    const given = Number(/\| ([\d.]+) KB \|/.exec(row)?.[1]);
+    assert.ok(close(given, bytes), `${what}: the README says ${given} KB, the build makes ${kilobytes(bytes)}`);
+  }
+  const [, [, page]] = rows;
+  const abouts = [...readme.matchAll(/about ([\d.]+) KB gzipped/g)].map((match) => Number(match[1]));
+  assert.ok(abouts.length > 0, 'the README gives the whole page as "about N KB gzipped"');
+  for (const given of abouts) assert.ok(close(given, page), `the README says about ${given} KB, the page is ${kilobytes(page)}`);
 });
 
 test('the page also runs from a plain local web server', async () => {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', webDir],
-    { stdio: ['ignore', 'pipe', 'ignore'] });
+  const server = await serve(webDir);
   try {
-    let output = '';
-    while (!/port (\d+)/.test(output)) {
-      const [chunk] = await once(server.stdout, 'data');
-      output += chunk;
-    }
-    const port = /port (\d+)/.exec(output)[1];
+    const { port } = server;
     const script = '<Shot title> x <Shot board> q <Esc> y';
     const [expected] = replayRuns([script]);
     const game = await GamePage.open(browser, { url: `http://127.0.0.1:${port}/index.html` });
@@ -223,6 +232,6 @@ test('the page also runs from a plain local web server', async () => {
     assert.deepEqual(game.errors, []);
     await game.close();
   } finally {
-    server.kill();
+    await server.stop();
   }
 });

@@ -1,6 +1,7 @@
 // The progress file in the browser's storage: exported and imported as the
 // desktop's vizer5.sav, damaged files, storage that refuses to store, and the
-// question before a tab with unsaved letters is closed.
+// question before a tab with unsaved letters is closed where the journal
+// cannot keep them.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
@@ -123,19 +124,35 @@ async function closeAsks(game) {
   return result;
 }
 
+// The journal brings back every letter after the tab is closed, so the
+// browser asks first only where the journal cannot be stored, and then only
+// for letters typed since the last save.
 test('closing the tab asks first only while letters typed since the last save would be lost', async () => {
   const cases = [
     { script: 'x', asks: false },
     { script: 'x c', asks: true },
-    // The page knows the keys it handed over, not the grid: a letter typed
-    // and erased again still counts as typed.
+    // The game tells when a square changed, not how the grid compares with
+    // the file: a letter typed and erased again still counts as typed.
     { script: 'x c <Space>', asks: true },
     { script: 'x <Right> + [', asks: false },
+    // A letter that only closes the solution changes no square.
+    { script: 'x \\ c', asks: false },
     { script: 'x c <Esc> y', asks: false },
   ];
+  const journalRefused = () => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (key === 'vizer/.vizer5.sav.journal') {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      }
+      return setItem.call(this, key, value);
+    };
+  };
   for (const { script, asks } of cases) {
-    const game = await GamePage.open(browser);
-    await game.play(parseScript(script));
-    assert.equal(await closeAsks(game), asks, script);
+    for (const [beforeLoad, expected, how] of [[journalRefused, asks, 'without a journal'], [null, false, 'with the journal']]) {
+      const game = await GamePage.open(browser, { beforeLoad });
+      await game.play(parseScript(script));
+      assert.equal(await closeAsks(game), expected, `${script} ${how}`);
+    }
   }
 });

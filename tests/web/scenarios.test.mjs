@@ -3,6 +3,7 @@
 // and the stored progress file its vizer5.sav, byte for byte.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { frameDifference, GamePage, launchBrowser } from './lib/browser.mjs';
 import { readIndexedPng } from './lib/png.mjs';
@@ -10,7 +11,7 @@ import { replayRuns } from './lib/replay.mjs';
 import { goldenPictures, scenarios } from './lib/scenarios.mjs';
 import { parseScript } from './lib/script.mjs';
 
-const goldenDir = join(import.meta.dirname, '..', 'golden');
+const goldenDir = fileURLToPath(new URL('../golden/', import.meta.url));
 
 let browser;
 before(async () => { browser = await launchBrowser(); });

@@ -1,7 +1,8 @@
 // The page around the game: the canvas, the keys, the progress file in the
-// browser's storage, and the buttons. The game itself is vizer.js (C++ built
-// to WebAssembly); it calls the methods of `page` below, and this file hands
-// it key events through `game`.
+// browser's storage, the buttons, what a screen reader is told, and the
+// offline copy. The game itself is vizer.js (C++ built to WebAssembly); it
+// calls the methods of `page` below, and this file hands it key events
+// through `game`.
 'use strict';
 
 (() => {
@@ -12,9 +13,19 @@
   const playAgain = document.getElementById('play-again');
   const softKeyboard = document.getElementById('soft-keyboard');
   const touchKeys = document.getElementById('touch-keys');
+  const controls = document.getElementById('controls');
+  const said = document.getElementById('said');
+  const summary = document.getElementById('summary');
+  const elsewhere = document.getElementById('elsewhere');
+  const playHere = document.getElementById('play-here');
 
   const storagePrefix = 'vizer/';
   const progressFileName = 'vizer5.sav';
+  const journalName = '.vizer5.sav.journal';
+  // The tab holding the lock plays; asked to hand it over, it has this long.
+  const lockName = 'vizer-game';
+  const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('vizer') : null;
+  const handOverTime = 3000;
   // Failure numbers the game knows (the same as for files on disk).
   const failure = { fileNotFound: 53, deviceError: 57, diskFull: 61, permissionDenied: 70, pathFileAccess: 75 };
 
@@ -22,7 +33,10 @@
   let wakeGame = null;      // resolves the game's wait for input
   let startNewGame = null;  // resolves the wait after the end screen
   let unsaved = false;
+  let journalLost = false;  // the journal could not be stored: letters can be lost
   let leavingOnPurpose = false;
+  let releaseLock = null;   // lets the lock go, while this tab holds it
+  let started = false;      // the game module runs in this tab
   const timing = { keyTimes: [], keyToCanvas: [], titleShownAt: null };
 
   // --- The canvas ----------------------------------------------------------
@@ -55,7 +69,12 @@
   // window does; a screen too small for 1x gets the frame shrunk to fit.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const room = stage.getBoundingClientRect();
+    // The stage's room inside its padding, which is for the focus ring.
+    const style = getComputedStyle(stage);
+    const room = {
+      width: stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+      height: stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
+    };
     let width;
     let height;
     if (scaling === 'sharp') {
@@ -153,15 +172,31 @@
     return failure.deviceError;
   }
 
+  // Only the tab that plays writes the game's files.
+  function playingHere() {
+    return !navigator.locks || releaseLock !== null;
+  }
+
+  // What this tab stored, so that a key's record appends without a read.
+  const stored = new Map();
+
   function storeText(name, text) {
     const store = storage();
     if (!store) return failure.permissionDenied;
+    if (!playingHere()) return failure.permissionDenied;
     try {
       store.setItem(storagePrefix + name, text);
+      stored.set(name, text);
       return 0;
     } catch (error) {
       return failureOfStore(error);
     }
+  }
+
+  function storeJournal(name, text) {
+    const result = storeText(name, text);
+    if (name === journalName) journalLost = result !== 0;
+    return result;
   }
 
   function showNote(text) {
@@ -201,6 +236,15 @@
 
     note: showNote,
 
+    // Each text the game says after a key stays in the live region until the
+    // next key the game takes; the summary always says what stands now.
+    announce(text, now) {
+      const line = document.createElement('p');
+      line.textContent = text;
+      said.append(line);
+      summary.textContent = now;
+    },
+
     gameEnded(message) {
       if (message) showNote(message);
       playAgain.hidden = false;
@@ -231,11 +275,16 @@
       return storedText(name) ?? '';
     },
 
-    store: storeText,
+    store: storeJournal,
+
+    append(name, text) {
+      return storeJournal(name, (stored.get(name) ?? storedText(name) ?? '') + text);
+    },
 
     keepAside(name, kept) {
       const store = storage();
       if (!store) return failure.permissionDenied;
+      if (!playingHere()) return failure.permissionDenied;
       try {
         const text = store.getItem(storagePrefix + name);
         if (text === null) return failure.fileNotFound;
@@ -248,6 +297,8 @@
     },
 
     remove(name) {
+      if (!playingHere()) return;
+      stored.delete(name);
       try {
         storage()?.removeItem(storagePrefix + name);
       } catch {
@@ -277,24 +328,61 @@
     return bits;
   }
 
+  // A key the game takes makes room in the live region for what it says.
+  function taking(taken) {
+    if (taken) said.replaceChildren();
+    wake();
+    return taken;
+  }
+
   // since: when the key happened (the event's time stamp), for the timings.
   function sendKey(code, key, bits, since = performance.now()) {
     if (!game) return false;
     timing.keyTimes.push(since);
-    const taken = game.keyDown(code, key, bits);
-    wake();
-    return taken;
+    return taking(game.keyDown(code, key, bits));
   }
 
   function sendText(text) {
     if (!game || !text) return;
     timing.keyTimes.push(performance.now());
-    game.textTyped(text);
-    wake();
+    taking(game.textTyped(text));
+  }
+
+  // --- Focus -------------------------------------------------------------------
+
+  // Keys go to the game while the game has the focus: its screen, or on a
+  // touch screen the hidden field that brings up the soft keyboard.
+  function gameHasFocus() {
+    return document.activeElement === canvas || document.activeElement === softKeyboard;
+  }
+
+  function focusGame(byTouch = false) {
+    (byTouch ? softKeyboard : canvas).focus({ preventScroll: true });
+  }
+
+  // Tab and Shift+Tab go round the game and the controls under it, in order.
+  // The game plays no Tab, so the browser's focus keys can have it.
+  function tabStops() {
+    const shown = [...controls.querySelectorAll('button, input, select')].filter(
+      (control) => control.tabIndex >= 0 && !control.disabled && control.getClientRects().length > 0);
+    return [canvas, ...shown];
+  }
+
+  function moveFocus(backwards) {
+    const stops = tabStops();
+    const at = stops.indexOf(gameHasFocus() ? canvas : document.activeElement);
+    const next = at < 0 ? 0 : (at + (backwards ? stops.length - 1 : 1)) % stops.length;
+    stops[next].focus();
   }
 
   document.addEventListener('keydown', (event) => {
     if (event.code === 'AltLeft') leftAltDown = true;
+    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      moveFocus(event.shiftKey);
+      return;
+    }
+    if (!gameHasFocus()) return;
     // A soft keyboard's keys come as text through the input field.
     if (event.isComposing || event.keyCode === 229) return;
     // The browser's shortcuts stay the browser's.
@@ -331,16 +419,16 @@
     softKeyboard.value = '';
     sendText(text);
   });
-  // A click or tap on the picture goes to the game as the frame's pixel; on
-  // a touch screen it also brings up the soft keyboard, for the letters.
-  canvas.addEventListener('click', (event) => {
-    const at = framePixelAt(event.clientX, event.clientY);
+  // A click or a tap on the screen, or beside it, gives the game the focus;
+  // a tap brings up the soft keyboard. On the picture it goes to the game as
+  // the frame's pixel under it.
+  stage.addEventListener('click', (event) => {
+    const at = event.target === canvas ? framePixelAt(event.clientX, event.clientY) : null;
     if (game && at) {
       timing.keyTimes.push(event.timeStamp);
-      game.click(at.x, at.y);
-      wake();
+      taking(game.click(at.x, at.y));
     }
-    softKeyboard.focus({ preventScroll: true });
+    focusGame(event.pointerType === 'touch');
   });
 
   const touchScreen = window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
@@ -355,15 +443,19 @@
 
   // --- Buttons ---------------------------------------------------------------
 
-  // A clicked button gives the focus back, so that Space and Enter go on to
-  // the game rather than clicking it again.
-  document.getElementById('controls').addEventListener('click', (event) => {
-    if (event.target instanceof HTMLButtonElement) event.target.blur();
+  // A button clicked with the mouse or a finger gives the focus back to the
+  // game, so that the keys go on to it; one pressed from the keyboard keeps
+  // the focus, as the keyboard's player expects.
+  controls.addEventListener('click', (event) => {
+    if (event.target instanceof HTMLButtonElement && event.detail > 0) focusGame();
   });
 
   playAgain.addEventListener('click', () => {
+    if (!playingHere()) return;
     playAgain.hidden = true;
+    focusGame();
     showNote('');
+    said.replaceChildren();
     if (startNewGame) {
       const resolve = startNewGame;
       startNewGame = null;
@@ -397,6 +489,7 @@
       showNote(`${file.name} could not be kept: the browser's storage is full or switched off.`);
       return;
     }
+    page.remove(journalName);  // it was the replaced file's
     // The game reads its progress file when it starts.
     leavingOnPurpose = true;
     location.reload();
@@ -423,14 +516,27 @@
     fit();
   });
 
+  // The journal brings every letter back; only without it are they lost.
   window.addEventListener('beforeunload', (event) => {
-    if (unsaved && !leavingOnPurpose) {
+    if (unsaved && journalLost && playingHere() && !leavingOnPurpose) {
       event.preventDefault();
       event.returnValue = '';
     }
   });
 
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+
+  // Served over http(s), the page is an app that a phone can install and that
+  // plays offline (service-worker.js keeps its files); opened from disk it
+  // stays a folder of files, since a browser allows neither there.
+  if (location.protocol === 'https:' || location.protocol === 'http:') {
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    // A page that is not a secure context has no service worker at all.
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
+  }
 
   // For the tests and the benchmark: whether the game waits for a key now.
   window.vizer = {
@@ -441,6 +547,72 @@
     unsaved: () => unsaved,
   };
 
+  // --- One tab plays -----------------------------------------------------------
+
+  const openElsewhere = 'The game is open in another tab.';
+
+  // The game's WebAssembly comes gzipped inside vizer.js (a page opened from
+  // disk may fetch no .wasm file); the browser unpacks it.
+  function unpackedWasm() {
+    const packed = Uint8Array.from(atob(createVizer.packedWasm), (c) => c.charCodeAt(0));
+    return new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+  }
+
+  function startGame() {
+    started = true;
+    focusGame();
+    unpackedWasm().then((wasmBinary) => createVizer({
+      page,
+      wasmBinary,
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onAbort: (what) => showNote(`The game stopped: ${what}`),
+    })).catch((error) => showNote(`The game could not start: ${error}`));
+  }
+
+  function showElsewhere(text) {
+    elsewhere.firstElementChild.textContent = text;
+    elsewhere.hidden = false;
+    playHere.focus();
+  }
+
+  // Whether the lock was had; one taken by force moves the game away.
+  const acquire = (options) => new Promise((resolve) => {
+    let held = false;
+    navigator.locks.request(lockName, options, (lock) => {
+      resolve((held = lock !== null));
+      return held && new Promise((release) => { releaseLock = release; });
+    }).catch(() => (held ? gameMoved() : resolve(false)));
+  });
+
+  // Another tab plays: this one takes no keys and writes nothing more.
+  function gameMoved() {
+    releaseLock?.();
+    releaseLock = game = null;
+    playAgain.hidden = true;
+    showElsewhere('The game moved to another tab.');
+  }
+
+  channel?.addEventListener('message', (event) => {
+    if (event.data === 'take' && releaseLock) gameMoved();
+  });
+
+  // The tab playing is asked to hand the game over; one that does not answer
+  // (frozen) has it taken. A game stopped here starts anew, from the journal.
+  playHere.addEventListener('click', async () => {
+    elsewhere.hidden = true;
+    channel?.postMessage('take');
+    if (!(await acquire({ signal: AbortSignal.timeout(handOverTime) })) && !(await acquire({ steal: true }))) {
+      showElsewhere(openElsewhere);
+    } else if (started) {
+      leavingOnPurpose = true;
+      releaseLock();
+      location.reload();
+    } else {
+      startGame();
+    }
+  });
+
   let remembered = null;
   try {
     remembered = storage()?.getItem(scalingKey);
@@ -449,10 +621,6 @@
   }
   setScaling(remembered, false);
   followVisibleHeight();
-  createVizer({
-    page,
-    print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
-    onAbort: (what) => showNote(`The game stopped: ${what}`),
-  });
+  if (navigator.locks) acquire({ ifAvailable: true }).then((held) => (held ? startGame() : showElsewhere(openElsewhere)));
+  else startGame();
 })();

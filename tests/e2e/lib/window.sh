@@ -132,9 +132,12 @@ expect_num_lock() {  # on|off WHAT
 # fails; before it has the focus xdotool sends keys to it as synthetic events,
 # and through the keyboard once it has, so a key pressed one way and let go
 # the other would stay held for the game.
+# The title the game's window is found by: a game that starts with a note in
+# its title needs a wider one.
+game_window_name='^Vizer$'
 game_window_ready() {  # sets window
-  window=$(xdotool search --all --pid "$game_pid" --onlyvisible --name '^Vizer$' 2>/dev/null |
-    head -n 1)
+  window=$(xdotool search --all --pid "$game_pid" --onlyvisible --name "$game_window_name" \
+    2>/dev/null | head -n 1)
   [ -n "$window" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
 }
 

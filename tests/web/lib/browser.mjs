@@ -1,6 +1,7 @@
 // The browser version in headless Chromium, driven with real key events,
 // clicks and taps, and its frame read back as the game's colour numbers.
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -23,6 +24,19 @@ function chromiumPath() {
 
 export function launchBrowser() {
   return chromium.launch({ executablePath: chromiumPath(), args: ['--no-sandbox'] });
+}
+
+// The files of the page in a build directory: those its service worker keeps
+// (by name, with the SHA-256 the build wrote in), the worker left out.
+export function offlineFiles(dir) {
+  const worker = readFileSync(join(dir, 'service-worker.js'), 'utf8');
+  return JSON.parse(/^const files = (\{.*\});$/m.exec(worker)[1]);
+}
+
+// A browser context on a profile of its own in `dir`, as a player's browser
+// has: Chromium installs no app from a private window.
+export function launchProfile(dir) {
+  return chromium.launchPersistentContext(dir, { executablePath: chromiumPath(), args: ['--no-sandbox'] });
 }
 
 export class GamePage {

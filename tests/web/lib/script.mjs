@@ -1,16 +1,40 @@
 // The replay tool's script language, typed as real key events: each token
 // becomes the browser key that gives the same PC keystroke, and a click a
-// click or tap on the same pixel of the frame.
-const named = {
-  Esc: 'Escape', Enter: 'Enter', Tab: 'Tab', Backspace: 'Backspace',
-  Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
-  Home: 'Home', End: 'End', PgUp: 'PageUp', PgDn: 'PageDown', Ins: 'Insert', Del: 'Delete',
-  NumLock: 'NumLock',
-};
-const typed = { Space: ' ', Lt: '<' };
-const scanCodes = { 72: 'ArrowUp', 80: 'ArrowDown', 75: 'ArrowLeft', 77: 'ArrowRight',
-  71: 'Home', 79: 'End', 73: 'PageUp', 81: 'PageDown', 82: 'Insert', 83: 'Delete' };
-const characters = { 8: 'Backspace', 9: 'Tab', 13: 'Enter', 27: 'Escape' };
+// click or tap on the same pixel of the frame. The named tokens
+// come from the replay tool itself (--list-tokens), with each one's keystroke
+// and the key that gives it, so the two never disagree.
+import { spawnSync } from 'node:child_process';
+import { replayTool } from './replay.mjs';
+
+let tokenTable = null;
+
+// { named: Map(name -> { codes, key }), byCodes: Map('0 72' -> key) }
+function tokens() {
+  if (tokenTable !== null) return tokenTable;
+  const result = spawnSync(replayTool, ['--list-tokens'], { encoding: 'utf8' });
+  if (result.error) throw result.error;
+  if (result.status !== 0) throw new Error(`vizer-replay --list-tokens: ${result.stderr}`);
+  const named = new Map();
+  const byCodes = new Map();
+  for (const line of result.stdout.split('\n').filter(Boolean)) {
+    const [token, codes, key] = line.split('\t');
+    named.set(token.slice(1, -1), { codes, key });
+    if (key && codes && !byCodes.has(codes)) byCodes.set(codes, key);
+  }
+  tokenTable = { named, byCodes };
+  return tokenTable;
+}
+
+// The step that types the keystroke of these character codes (numbers as
+// the script writes them): the key that gives it, or else the printable
+// character typed.
+function keystrokeStep(numbers, tag) {
+  const codes = numbers.map(Number);
+  const key = tokens().byCodes.get(codes.join(' '));
+  if (key) return { press: key };
+  if (codes.length === 1 && codes[0] >= 32 && codes[0] < 127) return { type: String.fromCharCode(codes[0]) };
+  throw new Error(`no browser key types <${tag}>`);
+}
 
 // Steps: { press: 'KeyName' } | { type: 'c' } | { click: { x, y } } | { shot: 'name' }
 export function parseScript(script) {
@@ -21,25 +45,16 @@ export function parseScript(script) {
       steps.push({ type: character });
       continue;
     }
-    const words = tag.split(/\s+/);
+    const words = tag.trim().split(/\s+/);
     const [head] = words;
-    let m;
-    if (head === 'Shot') steps.push({ shot: words[1] });
-    else if (head === 'Click') steps.push({ click: { x: Number(words[1]), y: Number(words[2]) } });
-    else if (named[head]) steps.push({ press: named[head] });
-    else if (typed[head]) steps.push({ type: typed[head] });
-    else if ((m = /^(?:(Shift|Ctrl|Alt)-)?F(\d+)$/.exec(head))) {
-      const modifier = { Shift: 'Shift+', Ctrl: 'Control+', Alt: 'Alt+' }[m[1]] ?? '';
-      steps.push({ press: `${modifier}F${m[2]}` });
-    } else if (head === 'Key' && words[1] === '0' && scanCodes[words[2]]) {
-      steps.push({ press: scanCodes[words[2]] });
-    } else if (head === 'Char' && characters[words[1]]) {
-      steps.push({ press: characters[words[1]] });
-    } else if (head === 'Char' && Number(words[1]) >= 32 && Number(words[1]) < 127) {
-      steps.push({ type: String.fromCharCode(Number(words[1])) });
-    } else {
-      throw new Error(`no browser key types <${tag}>`);
+    const token = words.length === 1 ? tokens().named.get(head) : undefined;
+    if (head === 'Shot' && words.length === 2) steps.push({ shot: words[1] });
+    else if (head === 'Click' && words.length === 3) steps.push({ click: { x: Number(words[1]), y: Number(words[2]) } });
+    else if (token) steps.push(token.key ? { press: token.key } : keystrokeStep(token.codes.split(' '), tag));
+    else if ((head === 'Key' && words.length === 3) || (head === 'Char' && words.length === 2)) {
+      steps.push(keystrokeStep(words.slice(1), tag));
     }
+    else throw new Error(`no browser key types <${tag}>`);
   }
   return steps;
 }

@@ -6,7 +6,10 @@
 // grid row share one baseline.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+
+#include "puzzle/grid_map.h"
 
 namespace vizer {
 
@@ -15,8 +18,6 @@ struct SquareNumber {
   std::int16_t x;
   std::int16_t y;
 };
-
-inline constexpr int square_number_count = 50;
 
 // Element n - 1 is number n.
 inline constexpr std::array<SquareNumber, square_number_count> square_numbers{{
@@ -31,5 +32,18 @@ inline constexpr std::array<SquareNumber, square_number_count> square_numbers{{
     {92, 205, 241},  {93, 252, 241}, {96, 13, 265},   {99, 84, 265},  {102, 180, 265},
     {104, 227, 265}, {108, 36, 289}, {113, 180, 289}, {118, 60, 313}, {122, 181, 313},
 }};
+
+// Numbers follow the squares in index order, one for each numbered square:
+// a table left over from another grid fails to compile.
+constexpr bool numbers_follow_the_grid() {
+  std::size_t next = 0;
+  for (std::size_t square = 1; square < square_cells.size(); ++square) {
+    const auto [row, column] = square_cells[square];
+    if (!is_numbered(row, column)) continue;
+    if (square_numbers[next++].square != static_cast<std::int16_t>(square)) return false;
+  }
+  return true;
+}
+static_assert(numbers_follow_the_grid());
 
 }  // namespace vizer

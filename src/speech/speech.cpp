@@ -1,0 +1,275 @@
+#include "speech/speech.h"
+
+#include <array>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
+#include "puzzle/clue_numbers.h"
+#include "puzzle/clue_texts.h"
+#include "puzzle/grid_map.h"
+#include "puzzle/solution_rows.h"
+#include "speech/phrases.h"
+
+namespace vizer {
+namespace {
+
+// A number's digits, for filling into a phrase.
+class Digits {
+ public:
+  explicit Digits(int n) {
+    char reversed[11];
+    int count = 0;
+    unsigned rest = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    do {
+      reversed[count++] = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    } while (rest != 0);
+    if (n < 0) chars_[size_++] = '-';
+    while (count > 0) chars_[size_++] = reversed[--count];
+  }
+  std::string_view text() const { return {chars_.data(), size_}; }
+
+ private:
+  std::array<char, 12> chars_{};
+  std::size_t size_ = 0;
+};
+
+// One text being put together, in place: it allocates nothing and so cannot
+// throw, which keeps the browser's download small (every temporary string
+// there costs an exception path). What would not fit is left out; the
+// longest text, the end screen's, takes a third of the room.
+class Words {
+ public:
+  void add(std::string_view words) {
+    const std::size_t room = chars_.size() - size_;
+    const std::size_t count = words.size() < room ? words.size() : room;
+    for (std::size_t i = 0; i < count; ++i) chars_[size_ + i] = words[i];
+    size_ += count;
+  }
+  void add(char c) { add(std::string_view(&c, 1)); }
+
+  // The pattern with each '#' replaced by the next of `parts`.
+  void fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+    auto part = parts.begin();
+    for (const char c : pattern) {
+      if (c == '#' && part != parts.end()) {
+        add(*part++);
+      } else {
+        add(c);
+      }
+    }
+  }
+
+  // A sentence after those before it; one that ends in its own stop needs
+  // no other.
+  void sentence(std::string_view words) {
+    if (words.empty()) return;
+    if (size_ > 0) {
+      const bool stopped =
+          std::string_view(".?!").find(chars_[size_ - 1]) != std::string_view::npos;
+      add(stopped ? std::string_view(" ") : phrase::sentence);
+    }
+    add(words);
+  }
+  void sentence(const Words& words) { sentence(words.text()); }
+
+  std::string_view text() const { return {chars_.data(), size_}; }
+  bool empty() const { return size_ == 0; }
+
+ private:
+  std::array<char, 1024> chars_{};
+  std::size_t size_ = 0;
+};
+
+// A damaged progress file can put the cursor off the grid; nothing is said
+// of such a square.
+bool on_grid(int square) {
+  return square >= 1 && square <= square_count;
+}
+
+GridCell cell_of(int square) {
+  return square_cells[static_cast<std::size_t>(square)];
+}
+
+// "Row 3, column 5" and, where the square carries a number, ", square 12".
+void add_place(Words& words, int square) {
+  const GridCell cell = cell_of(square);
+  words.fill(phrase::square, {Digits(cell.row).text(), Digits(cell.column).text()});
+  if (const int n = number_in_square[static_cast<std::size_t>(square)]; n != 0) {
+    words.add(phrase::part);
+    words.fill(phrase::number, {Digits(n).text()});
+  }
+}
+
+// What the cursor's square holds; nothing for a square off the grid.
+std::string_view content_of(const PlayState& state) {
+  if (!on_grid(state.current_square)) return {};
+  const std::string& entry = state.entries[static_cast<std::size_t>(state.current_square)];
+  return entry.empty() ? phrase::blank : std::string_view(entry);
+}
+
+Words square_text(const PlayState& state) {
+  Words words;
+  if (!on_grid(state.current_square)) return words;
+  add_place(words, state.current_square);
+  words.add(phrase::part);
+  words.add(content_of(state));
+  return words;
+}
+
+Words clue_text(const PlayState& state) {
+  Words words;
+  if (state.down_active) {
+    words.fill(phrase::clue, {Digits(state.down_number).text(), phrase::down,
+                              down_clues()[static_cast<std::size_t>(state.down_index)]});
+  } else {
+    words.fill(phrase::clue, {Digits(state.across_number).text(), phrase::across,
+                              across_clues()[static_cast<std::size_t>(state.across_index)]});
+  }
+  return words;
+}
+
+Words play_summary(const PlayState& state) {
+  Words words = clue_text(state);
+  words.sentence(square_text(state));
+  return words;
+}
+
+// Two squares side by side in a row or a column are in one word.
+bool next_in_word(int from, int to) {
+  if (!on_grid(from) || !on_grid(to)) return false;
+  const GridCell a = cell_of(from), b = cell_of(to);
+  return (a.row == b.row && std::abs(a.column - b.column) == 1) ||
+         (a.column == b.column && std::abs(a.row - b.row) == 1);
+}
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The text screen's rows as sentences: the printable characters of each
+// row, the shade and the box lines taken as spaces, one space between words.
+Words text_screen_words(const Screen& screen) {
+  Words words;
+  for (int row = 1; row <= Screen::text_rows; ++row) {
+    Words line;
+    bool space = false;
+    for (int column = 1; column <= Screen::columns; ++column) {
+      const std::uint8_t c = screen.text_cell(row, column).character;
+      if (c <= ' ' || c >= 0x7F) {
+        space = !line.empty();
+        continue;
+      }
+      if (space) line.add(' ');
+      space = false;
+      line.add(static_cast<char>(c));
+    }
+    words.sentence(line);
+  }
+  return words;
+}
+
+void say_in_play(Game& game, Announced what, std::string_view text) {
+  if (text.empty()) return;
+  game.screen.announce(what, text, play_summary(game.state).text());
+}
+
+}  // namespace
+
+void say_play_begins(Game& game) {
+  const Words summary = play_summary(game.state);
+  game.screen.announce(Announced::screen, summary.text(), summary.text());
+}
+
+void say_cursor_moved(Game& game, int from_square) {
+  const PlayState& state = game.state;
+  if (next_in_word(from_square, state.current_square)) {
+    say_in_play(game, Announced::cursor, content_of(state));
+  } else {
+    say_in_play(game, Announced::cursor, square_text(state).text());
+  }
+}
+
+void say_square_changed(Game& game) {
+  say_in_play(game, Announced::square, content_of(game.state));
+}
+
+void say_clue(Game& game, bool direction_changed) {
+  const PlayState& state = game.state;
+  Words words;
+  if (direction_changed) {
+    words.fill(phrase::direction_active, {state.down_active ? phrase::down : phrase::across});
+  }
+  words.sentence(clue_text(state));
+  say_in_play(game, Announced::clue, words.text());
+}
+
+void say_where_am_i(Game& game) {
+  const PlayState& state = game.state;
+  int filled = 0;
+  for (int square = 1; square <= square_count; ++square) {
+    if (!state.entries[static_cast<std::size_t>(square)].empty()) ++filled;
+  }
+  Words words = square_text(state);
+  words.sentence(clue_text(state));
+  Words count;
+  count.fill(phrase::filled, {Digits(filled).text(), Digits(square_count).text()});
+  words.sentence(count);
+  say_in_play(game, Announced::where, words.text());
+}
+
+void say_question(Screen& screen, std::span<const std::string_view> lines) {
+  Words words;
+  for (const std::string_view line : lines) {
+    const std::string_view shown = trimmed(line);
+    if (shown.empty()) continue;
+    if (!words.empty()) words.add(' ');
+    words.add(shown);
+  }
+  screen.announce(Announced::screen, words.text(), words.text());
+}
+
+void say_title(Screen& screen, std::span<const std::string_view> said,
+               std::span<const std::string_view> shown) {
+  Words text, summary;
+  text.add(phrase::lettering);
+  summary.add(phrase::lettering);
+  for (const std::string_view line : said) text.sentence(trimmed(line));
+  for (const std::string_view line : shown) summary.sentence(trimmed(line));
+  screen.announce(Announced::screen, text.text(), summary.text());
+}
+
+void say_solution_shown(Game& game) {
+  const PlayState& state = game.state;
+  Words summary;
+  summary.add(phrase::solution_shown);
+  if (on_grid(state.current_square)) {
+    const GridCell cell = cell_of(state.current_square);
+    const char answer = solution_rows[static_cast<std::size_t>(cell.row - 1)]
+                                     [static_cast<std::size_t>(2 * cell.column - 1)];
+    Words square;
+    add_place(square, state.current_square);
+    square.add(phrase::part);
+    square.fill(phrase::answer, {std::string_view(&answer, 1)});
+    summary.sentence(square);
+  }
+  game.screen.announce(Announced::screen, phrase::solution_shown, summary.text());
+}
+
+void say_solution_hidden(Game& game) {
+  say_in_play(game, Announced::screen, square_text(game.state).text());
+}
+
+void say_end_screen(Screen& screen) {
+  const Words words = text_screen_words(screen);
+  screen.announce(Announced::screen, words.text(), words.text());
+}
+
+void say_outcome(Screen& screen, std::string_view message) {
+  screen.announce(Announced::outcome, message, text_screen_words(screen).text());
+}
+
+}  // namespace vizer
