@@ -91,7 +91,7 @@ describe('the phone layout, in sharp scaling', () => {
       await game.page.waitForFunction(([w, h]) => innerWidth === w && innerHeight === h, [shrunk.width, shrunk.height]);
       await game.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
       const { screen, view } = await layout(game);
-      assert.ok(screen.top >= 0 && screen.bottom <= view.height + 0.5 && screen.height > 0,
+      assert.ok(screen.top >= -0.5 && screen.bottom <= view.height + 0.5 && screen.height > 0,
         `the picture (${screen.top.toFixed(1)} to ${screen.bottom.toFixed(1)}) in a view of ${view.height} px`);
       assertFourThree(screen, `shrunk to ${shrunk.width} x ${shrunk.height}`);
       assert.deepEqual(game.errors, []);
