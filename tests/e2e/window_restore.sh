@@ -22,6 +22,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/window.sh"
 window_test_setup "$1" "${2:-}" 1920x1080
 top=$(cd "$here/../.." && pwd)
+# Integer scaling, remembered as a player would have chosen it: the window
+# brought back to the frame's pixels is then the replay's frame exactly, the
+# end screen's 400 lines included.
+mkdir -p "$HOME/.config/vizer"
+echo scaling=integer >"$HOME/.config/vizer/vizer.conf"
 
 restored_note="Your game was brought back where you left it"
 # A game brought back says so in its title from its first frame.
