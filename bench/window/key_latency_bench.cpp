@@ -92,7 +92,10 @@ void BM_WindowKey(benchmark::State& state) {
   state.counters["window_h"] = h;
 }
 
-BENCHMARK(BM_WindowKey)->Apply(bench::key_arguments)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowKey)
+    ->Apply(bench::key_arguments)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Alt+Enter on the window in the scaling given: how many times the whole
 // window is drawn and sent until it settles, in full screen and back.
