@@ -26,13 +26,12 @@ void draw_bars(Game& game, int colour) {
 
 void move_by(Game& game, const MoveTable& table) {
   std::int16_t& square = game.state.current_square;
-  const int from = square;
   // A square from outside the grid (only a damaged progress file could give
   // one) stays put rather than index past the table.
   if (square >= 1 && square <= square_count) square = table[static_cast<std::size_t>(square)];
   locate_square(game);
   draw_cursor(game);
-  say_cursor_moved(game, from);
+  say_cursor_moved(game);
 }
 
 }  // namespace

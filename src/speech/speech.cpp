@@ -1,7 +1,6 @@
 #include "speech/speech.h"
 
 #include <array>
-#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -136,14 +135,6 @@ Words play_summary(const PlayState& state) {
   return words;
 }
 
-// Two squares side by side in a row or a column are in one word.
-bool next_in_word(int from, int to) {
-  if (!on_grid(from) || !on_grid(to)) return false;
-  const GridCell a = cell_of(from), b = cell_of(to);
-  return (a.row == b.row && std::abs(a.column - b.column) == 1) ||
-         (a.column == b.column && std::abs(a.row - b.row) == 1);
-}
-
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -184,13 +175,8 @@ void say_play_begins(Game& game) {
   game.screen.announce(Announced::screen, summary.text(), summary.text());
 }
 
-void say_cursor_moved(Game& game, int from_square) {
-  const PlayState& state = game.state;
-  if (next_in_word(from_square, state.current_square)) {
-    say_in_play(game, Announced::cursor, content_of(state));
-  } else {
-    say_in_play(game, Announced::cursor, square_text(state).text());
-  }
+void say_cursor_moved(Game& game) {
+  say_in_play(game, Announced::cursor, square_text(game.state).text());
 }
 
 void say_square_changed(Game& game) {

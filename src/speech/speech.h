@@ -4,9 +4,8 @@
 // texts are short, and say only what changed:
 //
 // - a cursor move says the square: "Row 3, column 1, square 12, E" (the
-//   number where the square carries one, "blank" for an empty square); a
-//   move to the next square of the same word (no black square and no edge
-//   crossed) says only what the square holds, "E" or "blank";
+//   number where the square carries one, "blank" for an empty square),
+//   and nothing of the clue, which the cursor does not choose;
 // - a letter or Space says what the square now holds;
 // - + and - say the active clue, "5 Across: Cook in hot water"; [ and ]
 //   say the direction first, "Down active. 2 Down: Poem of praise";
@@ -26,7 +25,7 @@
 namespace vizer {
 
 void say_play_begins(Game& game);
-void say_cursor_moved(Game& game, int from_square);
+void say_cursor_moved(Game& game);
 void say_square_changed(Game& game);
 void say_clue(Game& game, bool direction_changed);
 // F1: the square, the active clue and how many squares are filled.

@@ -1,6 +1,5 @@
 // What the game tells a screen reader: the texts after each kind of key, the
-// rule that a move within a word says only the square's letter, the summary
-// of what stands now, and the screens said in their own words.
+// summary of what stands now, and the screens said in their own words.
 
 #include "speech/speech.h"
 
@@ -54,16 +53,16 @@ TEST_P(LastSaid, IsShortAndInTheGamesWords) {
 constexpr Announced cursor = Announced::cursor, square = Announced::square, clue = Announced::clue,
                     screen = Announced::screen;
 
-// Square 1 is row 1, column 3, number 1; Right is square 2, the next of its
-// word; Left comes round the row to square 8, number 8; four Rights cross
-// the black square of column 7 to square 5; Up comes round the column to
-// square 118, number 49.
+// Square 1 is row 1, column 3, number 1; Right is square 2, number 2; Down
+// is row 2, column 3, with no number; Left comes round the row to square 8,
+// number 8; four Rights cross the black square of column 7 to square 5; Up
+// comes round the column to square 118, number 49.
 INSTANTIATE_TEST_SUITE_P(
     Keys, LastSaid,
     ::testing::Values(
-        SaidCase{"NextSquareOfTheWord", {right}, cursor, "blank"},
-        SaidCase{"NextSquareDown", {down}, cursor, "blank"},
-        SaidCase{"ALetterOnTheNextSquare", {"e", right, left}, cursor, "E"},
+        SaidCase{"ANumberedSquare", {right}, cursor, "Row 1, column 4, square 2, blank"},
+        SaidCase{"TheSquareBelow", {down}, cursor, "Row 2, column 3, blank"},
+        SaidCase{"BackToALetter", {"e", right, left}, cursor, "Row 1, column 3, square 1, E"},
         SaidCase{"RoundTheRow", {left}, cursor, "Row 1, column 11, square 8, blank"},
         SaidCase{"RoundTheColumn", {"e", up}, cursor, "Row 13, column 3, square 49, blank"},
         SaidCase{

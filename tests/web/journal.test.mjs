@@ -87,7 +87,7 @@ test('two tabs: one plays, and Play here moves the game both ways with every let
   const a = await GamePage.open(browser, { context });
   await a.play(parseScript('x h <Right> i'));
   const b = await openSecondTab(context);
-  assert.equal(await elsewhere(b), 'The game is open in another tab.');
+  assert.equal(await elsewhere(b), 'The game is open in another tab');
   await expectOnePlaying([a, b], a, 'a second tab');
 
   // Keys in the tab that does not play go nowhere.
@@ -99,7 +99,7 @@ test('two tabs: one plays, and Play here moves the game both ways with every let
   await b.page.click('#play-here');
   await b.settle();
   await a.page.waitForSelector('#elsewhere:not([hidden])');
-  assert.equal(await elsewhere(a), 'The game moved to another tab.');
+  assert.equal(await elsewhere(a), 'The game moved to another tab');
   await expectOnePlaying([a, b], b, 'Play here in the second tab');
   assert.equal(frameDifference(await b.frame(), inA), null, 'the second tab goes on from the first');
   assert.equal(await b.note(), restoredNote);
@@ -112,7 +112,7 @@ test('two tabs: one plays, and Play here moves the game both ways with every let
   await Promise.all([a.page.waitForEvent('load'), a.page.click('#play-here')]);
   await a.settle();
   await b.page.waitForSelector('#elsewhere:not([hidden])');
-  assert.equal(await elsewhere(b), 'The game moved to another tab.');
+  assert.equal(await elsewhere(b), 'The game moved to another tab');
   await expectOnePlaying([a, b], a, 'Play here back in the first tab');
   assert.equal(frameDifference(await a.frame(), inB), null, 'the first tab goes on from the second');
 

@@ -549,7 +549,7 @@
 
   // --- One tab plays -----------------------------------------------------------
 
-  const openElsewhere = 'The game is open in another tab.';
+  const openElsewhere = 'The game is open in another tab';
 
   // The game's WebAssembly comes gzipped inside vizer.js (a page opened from
   // disk may fetch no .wasm file); the browser unpacks it.
@@ -590,7 +590,7 @@
     releaseLock?.();
     releaseLock = game = null;
     playAgain.hidden = true;
-    showElsewhere('The game moved to another tab.');
+    showElsewhere('The game moved to another tab');
   }
 
   channel?.addEventListener('message', (event) => {
