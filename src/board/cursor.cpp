@@ -60,6 +60,7 @@ void move_to_square(Game& game, int square) {
   game.state.current_square = static_cast<std::int16_t>(square);
   locate_square(game);
   draw_cursor(game);
+  say_cursor_moved(game);
 }
 
 }  // namespace vizer

@@ -1,6 +1,6 @@
 // A click during play: on a white square it moves the cursor there, giving
-// the very picture the arrows give; on a clue box it acts as "[" or "+";
-// anywhere else, nothing.
+// the very picture (and the screen reader's words) the arrows give; on a clue box it acts as "[" or
+// "+"; anywhere else, nothing.
 
 #include <gtest/gtest.h>
 
@@ -127,6 +127,12 @@ TEST(Clicks, OnEverySquareGiveThePictureOfTheArrowsThatReachIt) {
     EXPECT_EQ(clicked.state().anchor_y, arrowed.state().anchor_y) << square;
     ASSERT_TRUE(std::ranges::equal(clicked.screen().pixels(), arrowed.screen().pixels()))
         << "square " << square;
+    // And a screen reader is told the same of the square (square 1 takes no
+    // arrow at all).
+    if (square == 1) continue;
+    ASSERT_FALSE(clicked.host.said.empty()) << square;
+    EXPECT_EQ(clicked.host.said.back().text, arrowed.host.said.back().text) << square;
+    EXPECT_EQ(clicked.host.said.back().summary, arrowed.host.said.back().summary) << square;
   }
 }
 
