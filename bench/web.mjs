@@ -24,26 +24,35 @@ for (let i = 0; i < 15; ++i) {
 }
 
 // Key event (its time stamp) to the changed area put on the canvas, over
-// letters, arrows, spaces and clue keys in play.
-const game = await GamePage.open(browser);
-await game.step({ type: 'x' });
-await game.page.evaluate(() => { vizer.timing.keyToCanvas.length = 0; });
-const keys = [];
-for (let i = 0; i < 60; ++i) keys.push({ type: 'abcdefghij'[i % 10] }, { press: i % 20 < 10 ? 'ArrowRight' : 'ArrowLeft' }, { type: ' ' }, { type: '+' });
-for (const key of keys) await game.step(key);
-const keyTimes = await game.page.evaluate(() => vizer.timing.keyToCanvas);
-await game.close();
+// letters, arrows, spaces and clue keys in play: on a desktop browser's
+// 1280 x 800 window, and on a phone held upright (412 x 915 CSS pixels at
+// 2.625 device pixels each, touch), both in the default sharp scaling.
+async function keyToCanvas(contextOptions) {
+  const game = await GamePage.open(browser, { contextOptions });
+  await game.step({ type: 'x' });
+  await game.page.evaluate(() => { vizer.timing.keyToCanvas.length = 0; });
+  const keys = [];
+  for (let i = 0; i < 60; ++i) keys.push({ type: 'abcdefghij'[i % 10] }, { press: i % 20 < 10 ? 'ArrowRight' : 'ArrowLeft' }, { type: ' ' }, { type: '+' });
+  for (const key of keys) await game.step(key);
+  const times = await game.page.evaluate(() => vizer.timing.keyToCanvas);
+  await game.close();
+  return times;
+}
+const keyTimes = await keyToCanvas({ viewport: { width: 1280, height: 800 } });
+const phoneTimes = await keyToCanvas({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true });
 await browser.close();
 
 const targets = { 'web: vizer.js (wasm inside), gzipped': '< 80 KB', 'web: whole page (every file, worker included), gzipped': '< 90 KB' };
 const rows = [
   ['web: key event to canvas updated, median', `${median(keyTimes).toFixed(2)} ms`, '< 2 ms'],
   ['web: key event to canvas updated, 95th percentile', `${percentile(keyTimes, 95).toFixed(2)} ms`, ''],
+  ['web: the same on a phone, upright, median', `${median(phoneTimes).toFixed(2)} ms`, '< 2 ms'],
+  ['web: the same on a phone, upright, 95th percentile', `${percentile(phoneTimes, 95).toFixed(2)} ms`, ''],
   ['web: page load to title shown, median', `${median(loads).toFixed(0)} ms`, '< 300 ms'],
   ...sizeRows(webDir).map(([what, bytes]) => [what, kilobytes(bytes), targets[what] ?? '']),
 ];
 console.log(`Measured on ${new Date().toISOString().slice(0, 10)} with bench/web: headless Chromium ${chromium}, ` +
-  `node ${process.versions.node}; ${keyTimes.length} keys, ${loads.length} page loads; load average ${loadAverage} at the start.`);
+  `node ${process.versions.node}; ${keyTimes.length} + ${phoneTimes.length} keys (a desktop window, a phone), ${loads.length} page loads; load average ${loadAverage} at the start.`);
 console.log();
 const width = Math.max(...rows.map(([what]) => what.length));
 console.log(`| ${'what'.padEnd(width)} | figure | target |`);

@@ -55,5 +55,12 @@ void move_right(Game& game) {
 void move_left(Game& game) {
   move_by(game, move_left_table);
 }
+void move_to_square(Game& game, int square) {
+  if (square < 1 || square > square_count) return;
+  game.state.current_square = static_cast<std::int16_t>(square);
+  locate_square(game);
+  draw_cursor(game);
+  say_cursor_moved(game);
+}
 
 }  // namespace vizer

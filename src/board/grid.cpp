@@ -1,6 +1,7 @@
 #include "board/grid.h"
 
 #include "board/anchor_tables.h"
+#include "board/cell_edges.h"
 #include "puzzle/grid_map.h"
 
 namespace vizer {
@@ -8,10 +9,18 @@ namespace vizer {
 void draw_grid(Game& game) {
   Screen& screen = game.screen;
   constexpr int ink = 0;
-  screen.draw_box({11, 15}, {324, 328}, ink);
-  screen.draw_box({12, 16}, {323, 327}, ink);
-  for (int x = 35; x <= 299; x += 24) screen.draw_line({double(x), 16}, {double(x), 327}, ink);
-  for (int y = 39; y <= 327; y += 24) screen.draw_line({12, double(y)}, {323, double(y)}, ink);
+  screen.draw_box({outer_frame_left, outer_frame_top}, {outer_frame_right, outer_frame_bottom},
+                  ink);
+  screen.draw_box({inner_frame_left, inner_frame_top}, {inner_frame_right, inner_frame_bottom},
+                  ink);
+  for (int column = 1; column < grid_size; ++column) {
+    const double x = line_after_column(column);
+    screen.draw_line({x, inner_frame_top}, {x, inner_frame_bottom}, ink);
+  }
+  for (int row = 1; row <= grid_size; ++row) {
+    const double y = line_below_row(row);
+    screen.draw_line({inner_frame_left, y}, {inner_frame_right, y}, ink);
+  }
   // Each black cell is filled from 3 units inside its top-left corner lines.
   for (int row = 1; row <= grid_size; ++row) {
     for (int column = 1; column <= grid_size; ++column) {

@@ -14,6 +14,10 @@ constexpr int across_row = 24;
 constexpr int down_row = 28;
 constexpr int number_column = 4;
 constexpr int text_column = 8;
+// The box's frame around its middle row: the rows above and below it, from
+// the left bar to the right one.
+constexpr int frame_left_column = 3;
+constexpr int frame_right_column = 40;
 constexpr std::string_view blank_number = "  ";
 constexpr std::string_view blank_text = "                                ";  // 32 columns
 constexpr int inactive_colour = colour::dark_grey;
@@ -118,6 +122,17 @@ void toggle_direction(Game& game) {
   }
   game.screen.set_text_colour(active_colour);
   say_clue(game, true);
+}
+
+ClueBox clue_box_at(Click click) {
+  const int column = click.x / Screen::cell_width + 1;
+  const int row = click.y / Screen::cell_height + 1;
+  if (click.x < 0 || click.y < 0 || column < frame_left_column || column > frame_right_column) {
+    return ClueBox::none;
+  }
+  if (row >= across_row - 1 && row <= across_row + 1) return ClueBox::across;
+  if (row >= down_row - 1 && row <= down_row + 1) return ClueBox::down;
+  return ClueBox::none;
 }
 
 }  // namespace vizer

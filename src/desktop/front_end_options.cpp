@@ -6,12 +6,13 @@
 namespace vizer {
 namespace {
 
-constexpr std::array<KnownOption, 7> vizer_known_options = {{
+constexpr std::array<KnownOption, 8> vizer_known_options = {{
     {"dir", true},
     {"desktop", false},
     {"fullscreen", false},
     {"window", false},
     {"scale", true},
+    {"scaling", true},
     {"help", false},
     {"version", false},
 }};
@@ -54,6 +55,10 @@ const std::string_view vizer_option_list =
     "  --window       start in a window (remembered)\n"
     "  --scale N      open the window at N times 640 x 480, 1 to 8, at most what fits\n"
     "                 the desktop (remembered)\n"
+    "  --scaling sharp|integer\n"
+    "                 sharp (the default): the largest whole factor that fits, then\n"
+    "                 smoothly to fill the largest 4:3 area; integer: whole factors\n"
+    "                 only, on black (remembered; Alt+S switches it)\n"
     "  --help         print this help, and exit\n"
     "  --version      print the version, and exit\n"
     "An option's value may also follow an = (--scale=2); -- ends the options.\n"
@@ -83,6 +88,9 @@ std::variant<FrontEndOptions, UsageError> parse_front_end_options(
         return UsageError{"--scale takes a whole number from 1 to " +
                           std::to_string(largest_scale)};
       }
+    } else if (name == "scaling") {
+      options.scaling = scaling_of(value);
+      if (!options.scaling) return UsageError{"--scaling takes sharp or integer"};
     } else if (name == "help") {
       options.help = true;
     } else if (name == "version") {

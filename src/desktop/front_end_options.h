@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "desktop/command_line.h"
+#include "desktop/scaling.h"
 
 namespace vizer {
 
 inline constexpr std::string_view vizer_usage =
-    "usage: vizer [--dir DIR] [--desktop] [--fullscreen | --window] [--scale N]";
+    "usage: vizer [--dir DIR] [--desktop] [--fullscreen | --window] [--scale N] "
+    "[--scaling sharp|integer]";
 
 // What --help prints after the usage: every option.
 extern const std::string_view vizer_option_list;
@@ -29,6 +31,7 @@ struct FrontEndOptions {
   bool desktop = false;            // started from the desktop's menu
   std::optional<bool> fullscreen;  // --fullscreen or --window, the last one given
   std::optional<int> scale;
+  std::optional<Scaling> scaling;
   bool help = false;
   bool version = false;
 

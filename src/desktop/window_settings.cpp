@@ -25,6 +25,9 @@ std::optional<std::string> read_line(std::string_view line, WindowSettings& sett
     if (!settings.scale) {
       return "scale takes a whole number from 1 to " + std::to_string(largest_scale);
     }
+  } else if (key == "scaling") {
+    settings.scaling = scaling_of(value);
+    if (!settings.scaling) return "scaling takes sharp or integer";
   } else {
     return "unknown setting " + std::string(key);
   }
@@ -53,20 +56,22 @@ std::string format_window_settings(const WindowSettings& settings) {
   std::string text = "# vizer's window, as the player last chose it\n";
   if (settings.fullscreen) text += *settings.fullscreen ? "fullscreen=yes\n" : "fullscreen=no\n";
   if (settings.scale) text += "scale=" + std::to_string(*settings.scale) + "\n";
+  if (settings.scaling) text += "scaling=" + std::string(scaling_name(*settings.scaling)) + "\n";
   return text;
 }
 
 WindowStart window_start(const WindowSettings& remembered, const FrontEndOptions& options) {
   return WindowStart{options.fullscreen.value_or(remembered.fullscreen.value_or(false)),
-                     options.scale ? options.scale : remembered.scale};
+                     options.scale ? options.scale : remembered.scale,
+                     options.scaling.value_or(remembered.scaling.value_or(Scaling::sharp))};
 }
 
 WindowSettings remembered_after(const WindowSettings& remembered, const FrontEndOptions& options,
                                 int opened_scale, const WindowEnd& end) {
   WindowSettings after = remembered;
-  if (options.fullscreen || end.fullscreen != window_start(remembered, options).fullscreen) {
-    after.fullscreen = end.fullscreen;
-  }
+  const WindowStart start = window_start(remembered, options);
+  if (options.fullscreen || end.fullscreen != start.fullscreen) after.fullscreen = end.fullscreen;
+  if (options.scaling || end.scaling != start.scaling) after.scaling = end.scaling;
   if (options.scale) after.scale = options.scale;
   if (end.scale != opened_scale) after.scale = end.scale;
   return after;

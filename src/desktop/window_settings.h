@@ -1,14 +1,16 @@
 #pragma once
 // What the game remembers of its window between runs: full screen or not,
-// and the window's scale. They live in vizer.conf as key=value lines:
+// the window's scale and how it scales the frame. They live in vizer.conf as
+// key=value lines:
 //
 //   fullscreen=yes        yes or no
 //   scale=2               the window at 2 times 640 x 480, 1 to 8
+//   scaling=integer       sharp or integer
 //
 // Only what the player chose is remembered: an option given (--fullscreen,
-// --window, --scale), full screen switched with Alt+Enter, the window resized
-// to another whole factor. A run in which the player chose nothing leaves the
-// file as it was.
+// --window, --scale, --scaling), full screen switched with Alt+Enter, the
+// scaling switched with Alt+S, the window resized to another whole factor. A
+// run in which the player chose nothing leaves the file as it was.
 
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@ namespace vizer {
 struct WindowSettings {
   std::optional<bool> fullscreen;
   std::optional<int> scale;
+  std::optional<Scaling> scaling{};
 
   bool operator==(const WindowSettings&) const = default;
 };
@@ -30,14 +33,16 @@ struct WindowSettings {
 struct WindowStart {
   bool fullscreen = false;
   std::optional<int> scale;
+  Scaling scaling = Scaling::sharp;
 };
 
-// The window as it was at the end: whether it was in full screen, and the
+// The window as it was at the end: whether it was in full screen, the
 // whole factor that its size showed (the one it opened at, when it ended in
-// full screen).
+// full screen), and its scaling.
 struct WindowEnd {
   bool fullscreen = false;
   int scale = 1;
+  Scaling scaling = Scaling::sharp;
 };
 
 // Blank lines and lines starting with # are skipped; anything else that is

@@ -98,9 +98,14 @@ class Screen {
   void print_text(std::string_view text, bool line_end);
   void print_number2(int n);
 
-  // --- Keyboard and lock flags ----------------------------------------------
+  // --- Keyboard, pointer and lock flags -------------------------------------
+  // The keyboard's reads pass over clicks: only the key loop, which reads
+  // with poll_input, gives a click a meaning.
   std::string poll_key();
   std::string wait_key();
+  // As poll_key, but a click waiting is returned too: the next keystroke or
+  // click, or an empty keystroke when nothing is waiting.
+  Input poll_input();
   std::uint8_t lock_flags();
   void write_lock_flags(std::uint8_t flags);
 
@@ -147,6 +152,13 @@ class Screen {
   std::span<const TextCell> text_cells() const { return cells_; }
   const TextCell& text_cell(int row, int column) const {
     return cells_[static_cast<std::size_t>((row - 1) * columns + (column - 1))];
+  }
+  // The screen pixel that a logical point of the current viewport and window
+  // lands on, as drawing maps it (so that a click can be matched with what
+  // was drawn there).
+  Click screen_pixel_of(Point p) const {
+    const Pixel pixel = map_point(p);
+    return {pixel.x, pixel.y};
   }
   int pen_x() const { return pen_.x; }
   int pen_y() const { return pen_.y; }
@@ -251,9 +263,8 @@ class Screen {
   int peek_file_byte(FileSlot& slot);
   void touch() { changed_ = true; }
   // The pixels x0..x1 of rows y0..y1 (all inside the screen) were written:
-  // what the next present reports is made of these marks, kept per band of
-  // 16 rows (a text row), which is fine enough for what a key changes and
-  // cheap enough to keep for every pixel drawn.
+  // the next present looks for changes only in these marks, kept per band of
+  // 16 rows (a text row), which is cheap enough to keep for every pixel drawn.
   void mark(int x0, int x1, int y0, int y1) {
     changed_ = true;
     const auto last = static_cast<unsigned>(y1) / mark_band_height;
@@ -264,8 +275,9 @@ class Screen {
     }
   }
   void mark_all() { mark(0, width - 1, 0, height - 1); }
-  // The marked areas as rectangles, and the marks cleared.
-  std::vector<FrameRect> take_marked_areas();
+  // The marked bands as rectangles, each from its leftmost to its
+  // rightmost mark, and the marks cleared.
+  std::vector<FrameRect> take_marked_bands();
   // Hands the host what changed since the last present, then waits for it.
   void await_input(WaitFor why);
 
@@ -296,6 +308,9 @@ class Screen {
   };
   std::array<BandMark, height / mark_band_height> band_marks_{};
   std::array<TextCell, columns * text_rows> presented_cells_{};
+  // The pixel plane as last presented, to tell what drawing changed from
+  // what it only drew again.
+  std::vector<std::uint8_t> presented_pixels_;
   std::uint64_t failures_reported_ = 0;
 
   std::deque<Input> inputs_;

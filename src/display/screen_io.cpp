@@ -27,16 +27,24 @@ constexpr int blank = ' ';
 constexpr int comma = ',';
 
 // One character, or character 0 followed by a scan code. Anything else is a
-// key the game does not know. A click is no keystroke: the keyboard's reads
-// pass over it.
+// key the game does not know. A click is no keystroke.
 bool known_keystroke(const Input& input) {
   const std::string& key = input.keystroke;
   if (input.is_click) return false;
   return key.size() == 1 ? key[0] != '\0' : key.size() == 2 && key[0] == '\0';
 }
 
+bool known_input(const Input& input) {
+  return input.is_click || known_keystroke(input);
+}
+
+// Drops what `wanted` does not take from the front of the inputs.
+void drop_inputs_until(std::deque<Input>& inputs, bool (*wanted)(const Input&)) {
+  while (!inputs.empty() && !wanted(inputs.front())) inputs.pop_front();
+}
+
 void drop_unknown_keystrokes(std::deque<Input>& inputs) {
-  while (!inputs.empty() && !known_keystroke(inputs.front())) inputs.pop_front();
+  drop_inputs_until(inputs, known_keystroke);
 }
 
 // Stands in for a file whose write failed: the bytes written before the
@@ -105,30 +113,17 @@ class DecimalField {
 
 // --- Keyboard and lock flags -------------------------------------------------
 
-std::vector<FrameRect> Screen::take_marked_areas() {
-  std::vector<FrameRect> areas;
-  bool joining = false;  // the band above was marked too
+std::vector<FrameRect> Screen::take_marked_bands() {
+  std::vector<FrameRect> bands;
+  constexpr int band_height = static_cast<int>(mark_band_height);
   for (std::size_t band = 0; band < band_marks_.size(); ++band) {
     BandMark& marked = band_marks_[band];
-    if (marked.right < marked.left) {
-      joining = false;
-      continue;
-    }
-    constexpr int band_height = static_cast<int>(mark_band_height);
-    const int top = static_cast<int>(band) * band_height;
-    if (joining) {
-      FrameRect& area = areas.back();
-      const int right = std::max(area.x + area.width, marked.right + 1);
-      area.x = std::min(area.x, static_cast<int>(marked.left));
-      area.width = right - area.x;
-      area.height = top + band_height - area.y;
-    } else {
-      areas.push_back(FrameRect{marked.left, top, marked.right + 1 - marked.left, band_height});
-    }
-    joining = true;
+    if (marked.right < marked.left) continue;
+    bands.push_back(FrameRect{marked.left, static_cast<int>(band) * band_height,
+                              marked.right + 1 - marked.left, band_height});
     marked = BandMark{};
   }
-  return areas;
+  return bands;
 }
 
 void Screen::present_changes() {
@@ -137,7 +132,8 @@ void Screen::present_changes() {
   if (!presented_ || presented_mode_ != mode_) {
     const int frame_height = mode_ == Mode::text ? text_rows * cell_height : height;
     areas.push_back(FrameRect{0, 0, width, frame_height});
-    take_marked_areas();
+    take_marked_bands();
+    presented_pixels_ = pixels_;
   } else if (mode_ == Mode::text) {
     areas = changed_areas<TextCell>(presented_cells_, cells_, columns, text_rows);
     for (FrameRect& area : areas) {
@@ -145,7 +141,14 @@ void Screen::present_changes() {
               area.height * cell_height};
     }
   } else {
-    areas = take_marked_areas();
+    const std::vector<FrameRect> bands = take_marked_bands();
+    areas = changed_areas<std::uint8_t>(presented_pixels_, pixels_, width, bands);
+    for (const FrameRect& band : bands) {
+      for (int y = band.y; y < band.y + band.height; ++y) {
+        const auto from = static_cast<std::ptrdiff_t>(y * width + band.x);
+        std::copy_n(pixels_.begin() + from, band.width, presented_pixels_.begin() + from);
+      }
+    }
   }
   if (mode_ == Mode::text) presented_cells_ = cells_;
   presented_ = true;
@@ -161,7 +164,6 @@ void Screen::await_input(WaitFor why) {
   switch (result.kind) {
     case WaitResult::Kind::keys:
       for (Input& input : result.inputs) inputs_.push_back(std::move(input));
-      drop_unknown_keystrokes(inputs_);
       return;
     case WaitResult::Kind::closed:
       throw ProgramEnd{EndReason::closed, {}};
@@ -175,15 +177,29 @@ void Screen::await_input(WaitFor why) {
 std::string Screen::poll_key() {
   drop_unknown_keystrokes(inputs_);
   if (inputs_.empty()) await_input(WaitFor::poll);
+  drop_unknown_keystrokes(inputs_);
   if (inputs_.empty()) return {};
   std::string key = std::move(inputs_.front().keystroke);
   inputs_.pop_front();
   return key;
 }
 
+Input Screen::poll_input() {
+  drop_inputs_until(inputs_, known_input);
+  if (inputs_.empty()) await_input(WaitFor::poll);
+  drop_inputs_until(inputs_, known_input);
+  if (inputs_.empty()) return std::string{};
+  Input input = std::move(inputs_.front());
+  inputs_.pop_front();
+  return input;
+}
+
 std::string Screen::wait_key() {
   drop_unknown_keystrokes(inputs_);
-  while (inputs_.empty()) await_input(WaitFor::key);
+  while (inputs_.empty()) {
+    await_input(WaitFor::key);
+    drop_unknown_keystrokes(inputs_);
+  }
   // A two-character key comes as character 0 alone; its scan code is dropped.
   std::string key(1, inputs_.front().keystroke[0]);
   inputs_.pop_front();

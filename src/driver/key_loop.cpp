@@ -5,6 +5,7 @@
 
 #include "board/cursor.h"
 #include "board/letters.h"
+#include "board/square_at.h"
 #include "clues/clue_boxes.h"
 #include "host/keystroke.h"
 #include "screens/solution_overlay.h"
@@ -57,6 +58,25 @@ const std::vector<DispatchRow>& dispatch_table() {
 
 }  // namespace
 
+void dispatch_click(Game& game, Click click) {
+  if (const int square = square_at(game.screen, click); square != 0) {
+    // As an arrow does, so that the picture is the same as after the arrows
+    // that reach the square.
+    erase_cursor(game);
+    move_to_square(game, square);
+    return;
+  }
+  const ClueBox box = clue_box_at(click);
+  if (box == ClueBox::none) return;
+  const bool active =
+      box == ClueBox::across ? game.state.across_active != 0 : game.state.down_active != 0;
+  if (active) {
+    next_clue(game);
+  } else {
+    switch_direction(game);
+  }
+}
+
 bool dispatch_key(Game& game, const std::string& key) {
   for (const DispatchRow& row : dispatch_table()) {
     if (row.key != key) continue;
@@ -71,7 +91,13 @@ bool dispatch_key(Game& game, const std::string& key) {
 }
 
 void key_loop(Game& game) {
-  while (dispatch_key(game, keystroke::upper_case(game.screen.poll_key()))) {
+  for (;;) {
+    Input input = game.screen.poll_input();
+    if (input.is_click) {
+      dispatch_click(game, input.click);
+    } else if (!dispatch_key(game, keystroke::upper_case(std::move(input.keystroke)))) {
+      return;
+    }
   }
 }
 

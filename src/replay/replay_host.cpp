@@ -29,6 +29,10 @@ WaitResult ReplayHost::wait(WaitFor why) {
           result.inputs.push_back(std::move(step->text));
           ++keys_delivered_;
           return result;
+        case ScriptStep::Kind::click:
+          result.inputs.push_back(step->click);
+          ++keys_delivered_;
+          return result;
       }
     }
   } catch (const ScriptError& error) {
@@ -46,7 +50,7 @@ std::size_t ReplayHost::finish() {
   }
   std::size_t keys_left = 0;
   for (; step; step = script_.next()) {
-    if (step->kind == ScriptStep::Kind::key) ++keys_left;
+    if (step->kind == ScriptStep::Kind::key || step->kind == ScriptStep::Kind::click) ++keys_left;
   }
   return keys_left;
 }

@@ -36,7 +36,11 @@ const std::string_view replay_option_list =
     "  --list-tokens      print the script's named tokens, each with its keystroke and\n"
     "                     the key that types it, and exit\n"
     "  --help             print this help, and exit\n"
-    "An option's value may also follow an = (--dir=DIR); -- ends the options.\n";
+    "An option's value may also follow an = (--dir=DIR); -- ends the options.\n"
+    "A script types its printable characters; <Esc>, <Up>, <F1>, <Key A B>, <Char N>\n"
+    "and the other tokens of vizer-replay(1) type keys, <Click X Y> clicks the\n"
+    "frame's pixel X, Y (0-639, 0-479), <NumLock> presses Num Lock and\n"
+    "<Shot NAME> saves NAME.png.\n";
 
 std::variant<ReplayOptions, UsageError> parse_replay_options(
     const std::vector<std::string_view>& args) {

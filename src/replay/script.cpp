@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "display/screen.h"
 #include "host/keystroke.h"
 
 namespace vizer {
@@ -43,13 +44,17 @@ std::vector<NamedToken> build_named_tokens() {
   return tokens;
 }
 
-// 0 to 255 in decimal digits, without a sign.
-std::optional<int> byte_value(std::string_view text) {
+// 0 to `most` in decimal digits, without a sign.
+std::optional<int> number_up_to(std::string_view text, int most) {
   int value = 0;
   if (text.empty() || text.size() > 3 || text.front() == '-') return std::nullopt;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || value > 255) return std::nullopt;
+  if (error != std::errc{} || end != text.data() + text.size() || value > most) return std::nullopt;
   return value;
+}
+
+std::optional<int> byte_value(std::string_view text) {
+  return number_up_to(text, 255);
 }
 
 // Screenshot names become file names, so they may not name a path.
@@ -92,6 +97,12 @@ std::optional<ScriptStep> bracket_step(std::string_view inside) {
     if (auto code = byte_value(words[1])) {
       return ScriptStep{ScriptStep::Kind::key, std::string(1, static_cast<char>(*code))};
     }
+  }
+  if (words[0] == "Click" && words.size() == 3) {
+    // A point of the graphics frame.
+    auto x = number_up_to(words[1], Screen::width - 1);
+    auto y = number_up_to(words[2], Screen::height - 1);
+    if (x && y) return ScriptStep{ScriptStep::Kind::click, {}, Click{*x, *y}};
   }
   if (words[0] == "Key" && words.size() == 3) {
     auto first = byte_value(words[1]);

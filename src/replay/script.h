@@ -1,8 +1,9 @@
 #pragma once
-// Replay scripts: the keys a scripted player types, with screenshots and
-// Num Lock presses between them. Plain printable characters type themselves;
-// everything else is a token in angle brackets ("<Enter>", "<Key 0 104>",
-// "<Shot title>"); whitespace between tokens is ignored.
+// Replay scripts: the keys a scripted player types and the points of the
+// frame it clicks, with screenshots and Num Lock presses between them. Plain
+// printable characters type themselves; everything else is a token in angle
+// brackets ("<Enter>", "<Key 0 104>", "<Click 100 80>", "<Shot title>");
+// whitespace between tokens is ignored.
 
 #include <istream>
 #include <optional>
@@ -11,16 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "host/host.h"
+
 namespace vizer {
 
 struct ScriptStep {
   enum class Kind {
     key,       // text: one keystroke (one character, or 0 and a scan code)
+    click,     // click: a point of the frame clicked
     num_lock,  // the player presses Num Lock
     shot,      // text: the name of a screenshot taken when the game next asks for a key
   };
   Kind kind;
   std::string text;
+  Click click{};
 
   bool operator==(const ScriptStep&) const = default;
 };

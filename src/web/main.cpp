@@ -1,7 +1,7 @@
 // vizer in a browser tab: game after game on the page's canvas, with the
-// progress file and the game's journal in the browser's storage. The page (page/page.js) creates
-// this module and hands its key events to the two exports below (listed
-// in the link options).
+// progress file and the game's journal in the browser's storage. The page
+// (page/page.js) creates this module and hands its key events and clicks to
+// the exports below (listed in the link options).
 
 #include <array>
 #include <cstring>
@@ -54,6 +54,11 @@ int vizer_key_down(int modifier_bits) {
 // Text typed into the page's input field is in the buffer. 1 when the game took some.
 int vizer_text_typed() {
   return host.text_typed(text_at(0)) ? 1 : 0;
+}
+
+// A click or tap on the frame's pixel (x, y). 1 when a game took it.
+int vizer_click(int x, int y) {
+  return host.clicked({x, y}) ? 1 : 0;
 }
 
 }  // extern "C"

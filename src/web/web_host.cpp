@@ -43,11 +43,11 @@ void WebHost::present(const Screen& screen, std::span<const FrameRect> changed) 
 }
 
 WaitResult WebHost::wait(WaitFor /*why*/) {
-  while (keystrokes_.empty() && lock_toggles_ == 0) page::wait_for_input();
+  while (inputs_.empty() && lock_toggles_ == 0) page::wait_for_input();
   WaitResult result;
-  result.inputs.assign(std::make_move_iterator(keystrokes_.begin()),
-                       std::make_move_iterator(keystrokes_.end()));
-  keystrokes_.clear();
+  result.inputs.assign(std::make_move_iterator(inputs_.begin()),
+                       std::make_move_iterator(inputs_.end()));
+  inputs_.clear();
   result.lock_toggles = lock_toggles_;
   lock_toggles_ = 0;
   return result;
@@ -64,7 +64,7 @@ void WebHost::announce(const Announcement& said) {
 
 void WebHost::begin_game(std::uint8_t lock_flags) {
   in_game_ = true;
-  keystrokes_.clear();
+  inputs_.clear();
   lock_flags_ = lock_flags;
   lock_toggles_ = 0;
   set_unsaved(false);
@@ -89,15 +89,21 @@ bool WebHost::key_down(const DomKeyEvent& event) {
   KeyInput input = input_of_key_event(event, (lock_flags_ & lock_bit::num_lock) != 0);
   lock_flags_ ^= input.lock_toggle;
   lock_toggles_ ^= input.lock_toggle;
-  for (auto& keystroke : input.keystrokes) keystrokes_.push_back(std::move(keystroke));
+  for (auto& keystroke : input.keystrokes) inputs_.emplace_back(std::move(keystroke));
   return !input.keystrokes.empty();
 }
 
 bool WebHost::text_typed(std::string_view utf8) {
   if (!in_game_) return false;
   auto typed = keystrokes_of_typed_text(utf8);
-  for (auto& keystroke : typed) keystrokes_.push_back(std::move(keystroke));
+  for (auto& keystroke : typed) inputs_.emplace_back(std::move(keystroke));
   return !typed.empty();
+}
+
+bool WebHost::clicked(Click at) {
+  if (!in_game_) return false;
+  inputs_.emplace_back(at);
+  return true;
 }
 
 }  // namespace vizer

@@ -2,8 +2,9 @@
 // The game's host in a browser tab. The picture goes to the page's canvas at
 // 1x as RGBA; a wait gives the browser its turn (Asyncify) until the page
 // hands over a key, so a waiting game costs no CPU although its key loop
-// polls. The page's key handlers call key_down() and text_typed() between
-// waits, and learn from the result whether to block the browser's own action.
+// polls. The page's key handlers call key_down() and text_typed(), and its
+// pointer handler clicked(), between waits, and learn from the result whether
+// to block the browser's own action.
 //
 // What the game tells a screen reader goes to the page's live region. The
 // same announcements say when a letter was typed (or erased) since the last
@@ -43,12 +44,15 @@ class WebHost : public Host {
   // the lock keys pressed flip it.
   bool key_down(const DomKeyEvent& event);
   bool text_typed(std::string_view utf8);
+  // A click or tap on the frame's pixel (x, y); the game decides what it
+  // means, if anything. True when a game is there to take it.
+  bool clicked(Click at);
 
  private:
   void set_unsaved(bool unsaved);
 
   bool in_game_ = false;
-  std::deque<std::string> keystrokes_;
+  std::deque<Input> inputs_;
   std::uint8_t lock_flags_ = 0;    // the game's shift-state byte as it will be
   std::uint8_t lock_toggles_ = 0;  // bits flipped since the last wait
   PresentedFrame presented_;

@@ -1,26 +1,81 @@
 #pragma once
-// Drawing the game's frame into an SDL surface: scaled by the largest whole
-// factor that fits (nearest neighbour), centred on black.
+// Drawing the game's frame into an SDL surface, centred on black, in either
+// scaling: integer, by the largest whole factor that fits (nearest
+// neighbour); or sharp, by the largest whole factor that fits and then
+// smoothly (bilinearly) to the largest 4:3 rectangle that fits.
 
 #include <SDL.h>
 
+#include <vector>
+
+#include "desktop/scaling.h"
 #include "host/host.h"
 #include "output/frame.h"
 
 namespace vizer {
 
-// Where a frame of frame_w x frame_h goes in an output of out_w x out_h: the
-// largest whole multiple that fits, centred; scaled down keeping its shape
-// when even one times does not fit.
-SDL_Rect frame_placement(int frame_w, int frame_h, int out_w, int out_h);
+// Where a frame of frame_w x frame_h goes in an output of out_w x out_h,
+// centred. Integer: the largest whole multiple that fits; scaled down keeping
+// its shape when even one times does not fit. Sharp: the largest 4:3
+// rectangle that fits, whatever the frame's own shape (the end screen's 400
+// lines fill the same picture as the 480 of the graphics screen).
+SDL_Rect frame_placement(int frame_w, int frame_h, int out_w, int out_h,
+                         Scaling scaling = Scaling::integer);
 
-// Fills the whole of target: black, with the frame at frame_placement in the
-// palette's colours, each target pixel taking its nearest frame pixel.
+// One output column (or row) of the sharp scaling: a mix of two neighbouring
+// frame columns, `weight` 256ths of the second.
+struct SharpSample {
+  int first = 0;
+  int second = 0;
+  int weight = 0;  // 0..256
+  friend bool operator==(const SharpSample&, const SharpSample&) = default;
+};
+
+// The samples of the `output` pixels of one side of the placement for the
+// `source` pixels of that side of the frame: the frame enlarged by the
+// largest whole factor that fits (at least 1), each output pixel then taking
+// the enlarged picture at its centre, bilinearly. With the factor's own size
+// every sample is a whole frame pixel.
+std::vector<SharpSample> sharp_samples(int source, int output);
+
+// Draws frames of one size into outputs of one size, the sharp samples
+// worked out once for them.
+class FrameDrawer {
+ public:
+  explicit FrameDrawer(Scaling scaling = Scaling::sharp) : scaling_(scaling) {}
+
+  Scaling scaling() const { return scaling_; }
+  void set_scaling(Scaling scaling) { scaling_ = scaling; }
+
+  // Fills the whole of target: black, with the frame at its placement.
+  void draw(const Frame& frame, SDL_Surface& target);
+  // Draws only the target pixels that the frame's `area` makes, as draw
+  // would draw them; returns the target rectangle drawn (empty when none).
+  SDL_Rect draw_area(const Frame& frame, SDL_Surface& target, const FrameRect& area);
+
+ private:
+  // The samples for this frame and target size, worked out anew when either changed.
+  void fit(const Frame& frame, const SDL_Surface& target);
+  SDL_Rect draw_sharp_area(const Frame& frame, SDL_Surface& target, const FrameRect& area) const;
+
+  Scaling scaling_;
+  int frame_w_ = 0;
+  int frame_h_ = 0;
+  int target_w_ = 0;
+  int target_h_ = 0;
+  SDL_Rect place_{};
+  std::vector<SharpSample> columns_;
+  std::vector<SharpSample> rows_;
+};
+
+// Integer scaling: fills the whole of target, black, with the frame at
+// frame_placement in the palette's colours, each target pixel taking its
+// nearest frame pixel.
 void draw_frame(const Frame& frame, SDL_Surface& target);
 
-// Draws only the target pixels whose nearest frame pixel lies in `area`, as
-// draw_frame would draw them; returns the target rectangle drawn (empty
-// when none).
+// Integer scaling: draws only the target pixels whose nearest frame pixel
+// lies in `area`, as draw_frame would draw them; returns the target rectangle
+// drawn (empty when none).
 SDL_Rect draw_frame_area(const Frame& frame, SDL_Surface& target, const FrameRect& area);
 
 }  // namespace vizer

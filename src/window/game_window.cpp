@@ -25,7 +25,7 @@ int opening_scale(std::optional<int> wanted) {
 
 }  // namespace
 
-GameWindow::GameWindow(const WindowStart& start) {
+GameWindow::GameWindow(const WindowStart& start) : drawing_(start.scaling) {
   // Without this SDL would back the window surface with an OpenGL renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Before SDL opens the display, so that SDL's own error handler on X11
@@ -62,7 +62,7 @@ void GameWindow::present(const Screen& screen, std::span<const FrameRect> change
   std::vector<SDL_Rect> drawn;
   drawn.reserve(changed.size());
   for (const FrameRect& area : changed) {
-    const SDL_Rect rect = draw_frame_area(presented_.frame(), *visible_, area);
+    const SDL_Rect rect = drawing_.draw_area(presented_.frame(), *visible_, area);
     if (rect.w > 0 && rect.h > 0) drawn.push_back(rect);
   }
   if (!drawn.empty()) {
@@ -86,31 +86,69 @@ void GameWindow::redraw() {
   drawn_surface_ = nullptr;
   SDL_Surface* visible = visible_part(*target);
   if (visible == nullptr) return;
-  // draw_frame blackens all it covers; a part of the surface beyond what the
+  // Drawing blackens all it covers; a part of the surface beyond what the
   // window shows is blackened here, so that it shows black if it comes into
   // view.
   if (visible->w < target->w || visible->h < target->h) {
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   }
-  draw_frame(presented_.frame(), *visible);
+  drawing_.draw(presented_.frame(), *visible);
+  ++whole_draws_;
   SDL_UpdateWindowSurface(window_);
+  ++whole_sends_;
   drawn_surface_ = target;
   drawn_w_ = target->w;
   drawn_h_ = target->h;
 }
 
+void GameWindow::refresh() {
+  if (!size_may_differ_ && !exposed_) return;
+  const bool exposed = exposed_;
+  size_may_differ_ = false;
+  exposed_ = false;
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (target == nullptr) return;
+  const SDL_Point shown = visible_window_size(window_, *target);
+  if (!already_drawn(*target) || visible_ == nullptr || shown.x != visible_->w ||
+      shown.y != visible_->h) {
+    redraw();
+  } else if (exposed) {
+    SDL_UpdateWindowSurface(window_);
+    ++whole_sends_;
+  }
+}
+
+void GameWindow::switch_scaling() {
+  drawing_.set_scaling(other_scaling(drawing_.scaling()));
+  redraw();
+}
+
+std::optional<Click> GameWindow::frame_pixel_at(int x, int y) const {
+  const Frame& frame = presented_.frame();
+  if (visible_ == nullptr || frame.width == 0) return std::nullopt;
+  const SDL_Rect place =
+      frame_placement(frame.width, frame.height, visible_->w, visible_->h, drawing_.scaling());
+  if (x < place.x || y < place.y || x >= place.x + place.w || y >= place.y + place.h) {
+    return std::nullopt;
+  }
+  return Click{(x - place.x) * frame.width / place.w, (y - place.y) * frame.height / place.h};
+}
+
 WindowEnd GameWindow::at_end() const {
-  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) return {true, opened_scale_};
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
+    return {true, opened_scale_, drawing_.scaling()};
+  }
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  return {false, scale_shown(w, h)};
+  return {false, scale_shown(w, h), drawing_.scaling()};
 }
 
 void GameWindow::toggle_fullscreen() {
   const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  redraw();
+  // Drawn when the new size comes; not at all if the window keeps its size.
+  size_may_differ_ = true;
 }
 
 }  // namespace vizer

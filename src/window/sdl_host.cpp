@@ -14,9 +14,11 @@ namespace vizer {
 namespace {
 
 constexpr std::chrono::seconds screenshot_title_time{4};
+constexpr std::chrono::seconds scaling_title_time{4};
 
-bool is_redraw_event(const SDL_WindowEvent& event) {
-  return event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+// "sharp scaling (Alt+S switches)", for the title bar.
+std::string scaling_title(Scaling scaling) {
+  return std::string(scaling_name(scaling)) + " scaling (Alt+S switches)";
 }
 
 }  // namespace
@@ -49,11 +51,13 @@ WaitResult SdlHost::wait(WaitFor why) {
   while (SDL_PollEvent(&event) == 1) {
     if (!handle(event, why, result)) return result;
   }
+  window_.refresh();
   if (!result.inputs.empty()) return result;
   if (SDL_WaitEvent(&event) == 1 && !handle(event, why, result)) return result;
   while (SDL_PollEvent(&event) == 1) {
     if (!handle(event, why, result)) return result;
   }
+  window_.refresh();
   return result;
 }
 
@@ -102,6 +106,14 @@ bool SdlHost::handle(const SDL_Event& event, WaitFor why, WaitResult& result) {
     case SDL_WINDOWEVENT:
       handle_window_event(event.window);
       break;
+    case SDL_MOUSEBUTTONDOWN:
+      // A left click, or a tap that SDL passes as one, on the picture.
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        if (auto at = window_.frame_pixel_at(event.button.x, event.button.y)) {
+          result.inputs.emplace_back(*at);
+        }
+      }
+      break;
     default:
       break;
   }
@@ -109,7 +121,8 @@ bool SdlHost::handle(const SDL_Event& event, WaitFor why, WaitResult& result) {
 }
 
 void SdlHost::handle_window_event(const SDL_WindowEvent& event) {
-  if (is_redraw_event(event)) window_.redraw();
+  if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_.note_resized();
+  if (event.event == SDL_WINDOWEVENT_EXPOSED) window_.note_exposed();
 }
 
 void SdlHost::handle_key_down(const SDL_Keysym& key, WaitResult& result) {
@@ -136,6 +149,13 @@ bool SdlHost::handle_window_key(const SDL_Keysym& key) {
     take_screenshot();
     return true;
   }
+  if (key.sym == SDLK_s && (key.mod & KMOD_ALT) != 0 && (key.mod & KMOD_CTRL) == 0) {
+    window_.switch_scaling();
+    title_.show_for(scaling_title(window_.scaling()), scaling_title_time);
+    // A right Alt that types (AltGr) may send the letter as text too.
+    drop_next_text_ = true;
+    return true;
+  }
   return false;
 }
 
@@ -153,7 +173,10 @@ int SdlHost::keep_showing_until_dismissed() {
     if (event.type == signal_event_) return 128 + event.user.code;
     if (event.type == SDL_QUIT || event.type == destroyed_event_) return 0;
     if (title_.handle(event)) continue;
-    if (event.type == SDL_WINDOWEVENT) handle_window_event(event.window);
+    if (event.type == SDL_WINDOWEVENT) {
+      handle_window_event(event.window);
+      window_.refresh();
+    }
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
       title_.key_pressed();
       const SDL_Keysym& key = event.key.keysym;

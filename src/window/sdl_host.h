@@ -2,8 +2,9 @@
 // The game's host in the window. When the game waits for a key, the changed
 // areas are shown and the host sleeps in SDL_WaitEvent until something
 // happens, so an idle game costs no CPU although its key loop polls without
-// pause. Key events become PC keystrokes (see key_mapping.h); the window's
-// own keys (Alt+Enter, Ctrl+F5) never reach the game.
+// pause. Key events become PC keystrokes (see key_mapping.h), and left
+// clicks on the picture clicks on the frame's pixels; the window's own keys
+// (Alt+Enter, Alt+S, Ctrl+F5) never reach the game.
 //
 // A closed window during play types Esc, so that the save prompt appears; a
 // closed window while a prompt waits, a window destroyed by another program

@@ -46,6 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{{"--window", "--fullscreen"},
                   with([](FrontEndOptions& o) { o.fullscreen = true; })},
         ParseCase{{"--desktop"}, with([](FrontEndOptions& o) { o.desktop = true; })},
+        ParseCase{{"--scaling=integer", "--scale", "2"}, with([](FrontEndOptions& o) {
+                    o.scaling = Scaling::integer;
+                    o.scale = 2;
+                  })},
+        ParseCase{{"--scaling", "sharp"},
+                  with([](FrontEndOptions& o) { o.scaling = Scaling::sharp; })},
         ParseCase{{"--help"}, with([](FrontEndOptions& o) { o.help = true; })},
         ParseCase{{"--version"}, with([](FrontEndOptions& o) { o.version = true; })}));
 
@@ -73,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{{"--scale", "0"}, "--scale takes a whole number from 1 to 8"},
                       ErrorCase{{"--scale=9"}, "--scale takes a whole number from 1 to 8"},
                       ErrorCase{{"--scale", "2x"}, "--scale takes a whole number from 1 to 8"},
-                      ErrorCase{{"--scale="}, "--scale takes a whole number from 1 to 8"}));
+                      ErrorCase{{"--scale="}, "--scale takes a whole number from 1 to 8"},
+                      ErrorCase{{"--scaling=smooth"}, "--scaling takes sharp or integer"},
+                      ErrorCase{{"--scaling"}, "--scaling needs a value"}));
 
 }  // namespace
 }  // namespace vizer

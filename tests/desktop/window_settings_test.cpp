@@ -28,7 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadCase{"", {}}, ReadCase{"fullscreen=yes\nscale=3\n", {true, 3}},
                       ReadCase{"# mine\n\n fullscreen = no \r\n", {false, std::nullopt}},
                       ReadCase{"scale=8", {std::nullopt, 8}},
-                      ReadCase{"scale=2\nscale=1\n", {std::nullopt, 1}}));
+                      ReadCase{"scale=2\nscale=1\n", {std::nullopt, 1}},
+                      ReadCase{"scaling=integer\n", {std::nullopt, std::nullopt, Scaling::integer}},
+                      ReadCase{"scaling = sharp\nscale=2", {std::nullopt, 2, Scaling::sharp}}));
 
 struct DamageCase {
   const char* text;
@@ -50,21 +52,26 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"scale=2x", "line 1: scale takes a whole number from 1 to 8"},
                       DamageCase{"fullscreen=1", "line 1: fullscreen takes yes or no"},
                       DamageCase{"\n\ncolour=red", "line 3: unknown setting colour"},
+                      DamageCase{"scaling=smooth", "line 1: scaling takes sharp or integer"},
                       DamageCase{"\x89PNG\r\n", "line 1: not a key=value line"}));
 
 TEST(SettingsWriting, ReadsBackAsWritten) {
   for (const WindowSettings& settings :
-       {WindowSettings{}, WindowSettings{true, 2}, WindowSettings{false, std::nullopt}}) {
+       {WindowSettings{}, WindowSettings{true, 2}, WindowSettings{false, std::nullopt},
+        WindowSettings{std::nullopt, 3, Scaling::integer},
+        WindowSettings{true, std::nullopt, Scaling::sharp}}) {
     const auto parsed = parse_window_settings(format_window_settings(settings));
     ASSERT_TRUE(std::holds_alternative<WindowSettings>(parsed));
     EXPECT_EQ(std::get<WindowSettings>(parsed), settings);
   }
 }
 
-FrontEndOptions options(std::optional<bool> fullscreen, std::optional<int> scale) {
+FrontEndOptions options(std::optional<bool> fullscreen, std::optional<int> scale,
+                        std::optional<Scaling> scaling = std::nullopt) {
   FrontEndOptions o;
   o.fullscreen = fullscreen;
   o.scale = scale;
+  o.scaling = scaling;
   return o;
 }
 
@@ -76,6 +83,15 @@ TEST(WindowStart, OptionsWinOverWhatWasRemembered) {
   const WindowStart given = window_start(remembered, options(false, 1));
   EXPECT_FALSE(given.fullscreen);
   EXPECT_EQ(given.scale, 1);
+}
+
+TEST(WindowStart, ScalingIsSharpUnlessChosenAndTheOptionWins) {
+  const FrontEndOptions none = options(std::nullopt, std::nullopt);
+  EXPECT_EQ(window_start({}, none).scaling, Scaling::sharp);
+  const WindowSettings integer{std::nullopt, std::nullopt, Scaling::integer};
+  EXPECT_EQ(window_start(integer, none).scaling, Scaling::integer);
+  EXPECT_EQ(window_start(integer, options(std::nullopt, std::nullopt, Scaling::sharp)).scaling,
+            Scaling::sharp);
 }
 
 struct RememberCase {
@@ -116,7 +132,32 @@ INSTANTIATE_TEST_SUITE_P(
                      options(std::nullopt, 3),
                      3,
                      {false, 1},
-                     {std::nullopt, 1}}),
+                     {std::nullopt, 1}},
+        // Alt+S, or --scaling: the scaling the run ended with is kept.
+        RememberCase{"ScalingSwitched",
+                     {},
+                     no_options,
+                     2,
+                     {false, 2, Scaling::integer},
+                     {std::nullopt, std::nullopt, Scaling::integer}},
+        RememberCase{"ScalingSwitchedBack",
+                     {std::nullopt, std::nullopt, Scaling::integer},
+                     no_options,
+                     2,
+                     {false, 2, Scaling::sharp},
+                     {std::nullopt, std::nullopt, Scaling::sharp}},
+        RememberCase{"ScalingGiven",
+                     {},
+                     options(std::nullopt, std::nullopt, Scaling::sharp),
+                     2,
+                     {false, 2, Scaling::sharp},
+                     {std::nullopt, std::nullopt, Scaling::sharp}},
+        RememberCase{"ScalingLeftAsRemembered",
+                     {std::nullopt, std::nullopt, Scaling::integer},
+                     no_options,
+                     2,
+                     {false, 2, Scaling::integer},
+                     {std::nullopt, std::nullopt, Scaling::integer}}),
     [](const ::testing::TestParamInfo<RememberCase>& param_info) { return param_info.param.name; });
 
 struct FitCase {

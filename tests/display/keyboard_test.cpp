@@ -126,6 +126,34 @@ TEST_F(Keyboard, UnknownKeystrokesAreDropped) {
   EXPECT_EQ(screen.wait_key(), "z");
 }
 
+// Only the key loop's read gives a click a meaning; the keyboard's reads,
+// which the prompts use, pass over it.
+TEST_F(Keyboard, PollInputGivesClicksAmongTheKeysAndTheKeyReadsPassOverThem) {
+  FixedHost burst(WaitResult{
+      WaitResult::Kind::keys,
+      {Click{1, 2}, "a", "ab", Click{3, 4}, key(0, 77), Click{5, 6}, Click{7, 8}, "b", Click{9, 9}},
+      0,
+      0});
+  Screen burst_screen(burst, files);
+  EXPECT_EQ(burst_screen.poll_input(), Input(Click{1, 2}));
+  EXPECT_EQ(burst_screen.poll_input(), Input("a"));
+  EXPECT_EQ(burst_screen.poll_input(), Input(Click{3, 4}));
+  EXPECT_EQ(burst_screen.poll_key(), key(0, 77));
+  EXPECT_EQ(burst_screen.wait_key(), "b");
+  EXPECT_EQ(burst.waits, std::vector{WaitFor::poll});
+  // The click left over, and the first of the next burst, are passed over too.
+  EXPECT_EQ(burst_screen.inputs_waiting(), 1u);
+  EXPECT_EQ(burst_screen.poll_key(), "a");
+  EXPECT_EQ(burst.waits, (std::vector{WaitFor::poll, WaitFor::poll}));
+}
+
+TEST_F(Keyboard, PollInputWithNothingWaitingGivesAnEmptyKeystroke) {
+  FixedHost idle(WaitResult{});
+  Screen idle_screen(idle, files);
+  EXPECT_EQ(idle_screen.poll_input(), Input(""));
+  EXPECT_EQ(idle.waits, std::vector{WaitFor::poll});
+}
+
 TEST_F(Keyboard, LockFlagsAreTheShiftByteTheHostSeedsAndSeesWritten) {
   Screen seeded(host, files, lock_bit::num_lock | lock_bit::caps_lock);
   EXPECT_EQ(seeded.lock_flags(), lock_bit::num_lock | lock_bit::caps_lock);

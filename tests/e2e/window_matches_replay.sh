@@ -24,7 +24,11 @@ window_test_setup "$1" "${2:-}" 1920x1080
 # --- play and quit with saving: Num Lock on at start ----------------------------
 
 x_helper numlock on
-start_game "$work/game-a"
+# In integer scaling the end screen's 400 lines stay whole, so that the window
+# brought back to the frame's pixels is the replay's picture exactly; the
+# default sharp scaling shows the 2x window's graphics screens the same (its
+# whole factor fills the window), and window_scaling.sh checks it apart.
+start_game "$work/game-a" --scaling=integer
 status=$(replay_frame title on "")
 [ "$status" = 3 ] || fail "replay of the title ended with $status"
 expect_window_shows "$work/replay-title/final.png" "title screen"
@@ -53,7 +57,7 @@ expect_num_lock on "after quitting"
 # --- a save that fails: the end screen says so and stays up; status 1 -----------
 
 mkdir -p "$work/game-e/vizer5.sav" "$work/replay-savefail/vizer5.sav"
-start_game "$work/game-e"
+start_game "$work/game-e" --scaling=integer
 keys x a Escape y
 status=$(replay_frame savefail off "x a <Esc> y")
 [ "$status" = 1 ] || fail "replay of a failed save ended with $status"

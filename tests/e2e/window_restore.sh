@@ -21,6 +21,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=lib/window.sh
 source "$here/lib/window.sh"
 window_test_setup "$1" "${2:-}" 1920x1080
+# Integer scaling, remembered as a player would have chosen it: the window
+# brought back to the frame's pixels is then the replay's frame exactly, the
+# end screen's 400 lines included.
+mkdir -p "$HOME/.config/vizer"
+echo scaling=integer >"$HOME/.config/vizer/vizer.conf"
 # shellcheck source-path=SCRIPTDIR source=lib/restore.sh
 source "$here/lib/restore.sh"
 num_lock_at_start=on

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The real window keeps the picture pixel-exact at every size: runs vizer
-# under Xvfb, resizes its window with xdotool and switches it to full screen
-# and back with Alt+Enter (under openbox), and checks each time that the whole
-# window, or the whole screen, is the replay tool's frame scaled by the largest
-# whole factor that fits, nearest neighbour, centred, on pure black.
+# In integer scaling the real window keeps the picture pixel-exact at every
+# size: runs vizer --scaling=integer under Xvfb, resizes its window with
+# xdotool and switches it to full screen and back with Alt+Enter (under
+# openbox), and checks each time that the whole window, or the whole screen,
+# is the replay tool's frame scaled by the largest whole factor that fits,
+# nearest neighbour, centred, on pure black: the picture of before sharp
+# scaling came, byte for byte. window_sharp.sh checks the sharp scaling.
 #
 # Usage: window_scaling.sh VIZER-REPLAY VIZER
 # Skips (exit 0) when no X server can be started; skips only the full-screen
@@ -18,36 +20,6 @@ screen_w=1931
 screen_h=1447
 window_test_setup "$1" "${2:-}" "${screen_w}x${screen_h}"
 
-# What an output of WIDTH x HEIGHT must show: the frame times the largest
-# whole factor that fits, its top left corner at half the leftover rounded
-# down, black everywhere else.
-expected_picture() {  # FRAME-PNG WIDTH HEIGHT OUT-PNG
-  local frame_w frame_h factor
-  read -r frame_w frame_h < <(identify -format '%w %h' "$1")
-  factor=$(($2 / frame_w < $3 / frame_h ? $2 / frame_w : $3 / frame_h))
-  local w=$((frame_w * factor)) h=$((frame_h * factor))
-  convert "$1" -sample "${w}x${h}!" -background black \
-    -extent "${2}x${3}-$((($2 - w) / 2))-$((($3 - h) / 2))" "PNG24:$4"
-}
-
-picture_is() {  # X-WINDOW FRAME-PNG WIDTH HEIGHT; sets seen_size and differing
-  import -window "$1" "PNG24:$work/seen.png" 2>/dev/null || return 1
-  seen_size=$(identify -format '%wx%h' "$work/seen.png")
-  [ "$seen_size" = "${3}x${4}" ] || return 1
-  differing=$(compare -metric AE "$work/expected.png" "$work/seen.png" null: 2>&1)
-  [ "$differing" = "0" ]
-}
-
-expect_picture() {  # X-WINDOW FRAME-PNG WIDTH HEIGHT WHAT
-  expected_picture "$2" "$3" "$4" "$work/expected.png"
-  seen_size="no screenshot" differing=""
-  eventually picture_is "$@" && return 0
-  cp "$work/seen.png" "$seen_copy" 2>/dev/null
-  [ "$seen_size" = "${3}x${4}" ] ||
-    fail "$5: the picture is $seen_size, expected ${3}x${4} (vizer's $(window_state))"
-  fail "$5: $differing pixels differ from the frame scaled and centred (see $seen_copy)"
-}
-
 # A screenshot holds only what is on the screen, so the window moves to the
 # top left corner first.
 resize_and_expect() {  # FRAME-PNG WIDTH HEIGHT WHAT
@@ -57,7 +29,7 @@ resize_and_expect() {  # FRAME-PNG WIDTH HEIGHT WHAT
 
 # --- resizing, without a window manager -----------------------------------------
 
-start_game "$work/game-a"
+start_game "$work/game-a" --scaling=integer
 # Key by key, the window shows what the replay draws after the same keys: it
 # sends only the areas that changed, so a missed area would stay wrong.
 typed=""
@@ -97,7 +69,7 @@ expect_game_exit 0 "dismissing the end screen"
 
 full_screen="full screen skipped"
 if start_window_manager; then
-  start_game "$work/game-b"
+  start_game "$work/game-b" --scaling=integer
   keys x h i Right Down k plus bracketleft space Left k
   expect_picture "$window" "$board" 1280 960 "the window under openbox"
   keys alt+Return

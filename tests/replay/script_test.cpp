@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"<Key 0 104><Key 65 66>", {ext(104), key("AB")}},
         ParseCase{"<Char 255><Char 0>", {key("\xFF"), key(std::string(1, '\0'))}},
         ParseCase{"<NumLock>x", {{Kind::num_lock, {}}, key("x")}},
+        ParseCase{"<Click 0 0> <Click  639 479 >",
+                  {{Kind::click, {}, Click{0, 0}}, {Kind::click, {}, Click{639, 479}}}},
         ParseCase{"<Shot title> x <Shot board-1.a>",
                   {{Kind::shot, "title"}, key("x"), {Kind::shot, "board-1.a"}}},
         ParseCase{">", {key(">")}}));
@@ -92,7 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"<Key 0>", "<Key 0>", 1, 1}, ErrorCase{"<Key 0 x1>", "<Key 0 x1>", 1, 1},
         ErrorCase{"<Char -1>", "<Char -1>", 1, 1}, ErrorCase{"<Key 0 -72>", "<Key 0 -72>", 1, 1},
         ErrorCase{"<Key -0 72>", "<Key -0 72>", 1, 1}, ErrorCase{"<F11>", "<F11>", 1, 1},
-        ErrorCase{"<>", "<>", 1, 1},
+        ErrorCase{"<>", "<>", 1, 1}, ErrorCase{"<Click 640 0>", "<Click 640 0>", 1, 1},
+        ErrorCase{"<Click 0 480>", "<Click 0 480>", 1, 1},
+        ErrorCase{"<Click 5>", "<Click 5>", 1, 1}, ErrorCase{"<Click -1 5>", "<Click -1 5>", 1, 1},
+        ErrorCase{"<Click 1 2 3>", "<Click 1 2 3>", 1, 1},
         ErrorCase{"x\xC3\xA9", "\xC3", 1, 2}));  // non-ASCII needs <Char N>
 
 TEST(ScriptErrors, MessageNamesTokenLineAndColumn) {

@@ -191,6 +191,61 @@ const std::vector<Scenario> scenarios = {
        EXPECT_EQ(runs.shot("third").pixels, fresh.pixels);
        EXPECT_EQ(runs.state("resumed"), "0");
      }},
+
+    // Square 1's inside is around (71, 83), square 2's (95, 83), square 3's
+    // (119, 83); the black cell left of them (24, 83). The Across box holds
+    // (200, 380), the Down box (200, 440).
+    {"ClicksPlaceTheCursorAndStepTheCluesAsTheirKeysDo",
+     {"x <Click 95 83> <Shot on_square_2> q <Click 200 380> <Shot across_box> "
+      "<Click 200 440> <Shot down_box> <Click 200 440> <Shot down_box_again> <Esc> n"},
+     [](const GameRuns& runs) {
+       EXPECT_TRUE(cursor_bars_are(runs.shot("on_square_2"), 2, red));
+       EXPECT_EQ(runs.shot("on_square_2").pixels,
+                 shot_of_fresh_game("x <Right> <Shot s> <Esc> n", "s").pixels);
+       EXPECT_EQ(runs.shot("across_box").pixels,
+                 shot_of_fresh_game("x <Right> q + <Shot s> <Esc> n", "s").pixels);
+       EXPECT_EQ(runs.shot("down_box").pixels,
+                 shot_of_fresh_game("x <Right> q + [ <Shot s> <Esc> n", "s").pixels);
+       EXPECT_EQ(runs.shot("down_box_again").pixels,
+                 shot_of_fresh_game("x <Right> q + [ + <Shot s> <Esc> n", "s").pixels);
+       EXPECT_EQ(runs.state("entries").substr(0, 2), ".Q");
+     }},
+
+    // A black cell, a grid line, the frame, the header, the message panel,
+    // the help panel and the gap between the clue boxes.
+    {"ClicksOnABlackCellOrOutsideTheGridChangeNothing",
+     {"x <Right> <Shot before> <Click 24 83> <Click 83 83> <Click 11 200> <Click 5 5> "
+      "<Click 500 200> <Click 500 380> <Click 200 405> <Shot after> <Esc> n"},
+     [](const GameRuns& runs) {
+       EXPECT_EQ(runs.shot("after").pixels, runs.shot("before").pixels);
+       EXPECT_EQ(runs.state("current_square"), "2");
+       EXPECT_EQ(runs.state("across_index"), "1");
+       EXPECT_EQ(runs.state("across_active"), "1");
+     }},
+
+    // The title, the overlay, the save prompt and the resume prompt each wait
+    // on through a click, and the click is not kept for play afterwards.
+    {"ClicksWhileAPromptWaitsAreNotTaken",
+     {"<Click 95 83> <Shot title> x <Shot board> a \\ <Click 95 83> <Click 200 380> "
+      "<Shot overlay> x <Shot after_overlay> <Esc> <Click 95 83> <Shot save_prompt> y",
+      "x <Click 119 83> <Shot resume_prompt> c <Shot resumed> <Esc> n"},
+     [](const GameRuns& runs) {
+       EXPECT_EQ(runs.shot("title").pixels, shot_of_fresh_game("<Shot t> x <Esc> n", "t").pixels);
+       EXPECT_EQ(runs.shot("board").pixels, shot_of_fresh_game("x <Shot b> <Esc> n", "b").pixels);
+       EXPECT_EQ(runs.shot("overlay").pixels,
+                 shot_of_fresh_game("x a \\ <Shot o> x <Esc> n", "o").pixels);
+       EXPECT_EQ(runs.shot("after_overlay").pixels,
+                 shot_of_fresh_game("x a <Shot t> <Esc> n", "t").pixels);
+       EXPECT_EQ(runs.shot("save_prompt").pixels,
+                 shot_of_fresh_game("x a <Esc> <Shot p> n", "p").pixels);
+       EXPECT_EQ(runs.progress_after(0), progress_bytes({{1, 'A'}}, 1));
+       const Frame resume_prompt = runs.shot("resume_prompt");
+       EXPECT_TRUE(cells_show(resume_prompt, 17, 54, "    C/R    ", yellow));
+       EXPECT_TRUE(cursor_bars_are(resume_prompt, 1, red));
+       EXPECT_TRUE(cursor_bars_are(resume_prompt, 3, grey));
+       EXPECT_TRUE(cursor_bars_are(runs.shot("resumed"), 1, red));
+       EXPECT_EQ(runs.state("current_square"), "1");
+     }},
 };
 
 class WholeGame : public ::testing::TestWithParam<Scenario> {};
@@ -217,6 +272,10 @@ std::vector<std::string> tokens_of(const std::string& script) {
         break;
       case ScriptStep::Kind::num_lock:
         tokens.emplace_back("<NumLock>");
+        break;
+      case ScriptStep::Kind::click:
+        tokens.push_back("<Click " + std::to_string(step->click.x) + " " +
+                         std::to_string(step->click.y) + ">");
         break;
       case ScriptStep::Kind::key: {
         const auto first = static_cast<unsigned char>(step->text[0]);

@@ -21,14 +21,18 @@ class ScriptedHost : public Host {
  public:
   // One keystroke: one character, or character 0 and a scan code.
   void press(std::string keystroke) { pending_.push_back({std::move(keystroke), {}}); }
+  // A click on the frame's pixel (x, y).
+  void click(int x, int y) { pending_.push_back({Click{x, y}, {}}); }
   void press_extended(int scan_code) { press(keystroke::extended(scan_code)); }
   // Each character of the text as its own keystroke.
   void type(std::string_view text) {
     for (char c : text) press(std::string(1, c));
   }
-  void then_check(std::function<void()> check) { pending_.push_back({{}, std::move(check)}); }
+  void then_check(std::function<void()> check) {
+    pending_.push_back({std::string{}, std::move(check)});
+  }
   // The player presses a lock key (its shift-state bit) before the next key.
-  void press_lock(std::uint8_t bit) { pending_.push_back({{}, {}, bit}); }
+  void press_lock(std::uint8_t bit) { pending_.push_back({std::string{}, {}, bit}); }
 
   void present(const Screen&, std::span<const FrameRect> changed) override {
     presents.emplace_back(changed.begin(), changed.end());
@@ -46,7 +50,7 @@ class ScriptedHost : public Host {
       result.kind = WaitResult::Kind::script_used_up;
       return result;
     }
-    result.inputs.push_back(std::move(pending_.front().keystroke));
+    result.inputs.push_back(std::move(pending_.front().input));
     pending_.pop_front();
     return result;
   }
@@ -73,7 +77,7 @@ class ScriptedHost : public Host {
 
  private:
   struct Item {
-    std::string keystroke;
+    Input input = std::string{};
     std::function<void()> check;
     std::uint8_t lock_bit = 0;
   };

@@ -14,7 +14,7 @@ let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser.close(); });
 
-test('the canvas is the frame at 1x, scaled by a whole factor, and the title is Vizer', async () => {
+test('sharp fills the 4:3 area, integer scales by a whole factor, and the title is Vizer', async () => {
   const game = await GamePage.open(browser, {
     contextOptions: { viewport: { width: 1400, height: 1100 } },
     beforeLoad: () => {
@@ -28,7 +28,50 @@ test('the canvas is the frame at 1x, scaled by a whole factor, and the title is 
     width: c.width, height: c.height, cssWidth: c.style.width, cssHeight: c.style.height,
     rendering: getComputedStyle(c).imageRendering,
   }));
+  const boxes = () => game.page.evaluate(() => {
+    const { width, height } = document.getElementById('screen').getBoundingClientRect();
+    const stage = document.getElementById('stage').getBoundingClientRect();
+    return { width, height, room: Math.min(stage.width, stage.height * 4 / 3) };
+  });
+  // Sharp, by default: the frame at a whole factor on the canvas, shown on
+  // the largest 4:3 area of the stage, smoothed.
+  const expectSharp = async (what) => {
+    const { width, height, room } = await boxes();
+    assert.ok(width >= 0.98 * room && width <= room + 0.5, `${what}: ${width} px wide, room for ${room}`);
+    assert.ok(Math.abs(width / height / (4 / 3) - 1) <= 0.01, `${what}: ${width} x ${height} is not 4:3`);
+    const frame = await game.frame();
+    const shown = await size();
+    assert.equal(shown.rendering, 'auto', what);
+    assert.deepEqual([shown.width, shown.height],
+      [frame.width * Math.floor(room / frame.width), frame.height * Math.floor(room * 3 / 4 / frame.height)], what);
+  };
   assert.equal(await game.page.title(), 'Vizer');
+  assert.equal(await game.page.textContent('#scaling'), 'Scaling: sharp');
+  await expectSharp('title');
+  // Each frame pixel a block of the whole factor on the canvas: only the
+  // browser's last step smooths.
+  const blocksMatch = await game.page.evaluate(() => {
+    const shown = document.getElementById('screen');
+    const factor = shown.width / vizer.frame.width;
+    const big = shown.getContext('2d').getImageData(0, 0, shown.width, shown.height).data;
+    const small = vizer.frame.getContext('2d').getImageData(0, 0, vizer.frame.width, vizer.frame.height).data;
+    for (let y = 0; y < shown.height; ++y) {
+      for (let x = 0; x < shown.width; ++x) {
+        const i = (y * shown.width + x) * 4;
+        const j = (Math.floor(y / factor) * vizer.frame.width + Math.floor(x / factor)) * 4;
+        if (big[i] !== small[j] || big[i + 1] !== small[j + 1] || big[i + 2] !== small[j + 2]) return `${x}, ${y}`;
+      }
+    }
+    return true;
+  });
+  assert.equal(blocksMatch, true, 'the canvas is the frame in whole blocks');
+
+  // Integer, chosen with the button and remembered: today's whole factor, crisp.
+  await game.page.click('#scaling');
+  assert.equal(await game.page.textContent('#scaling'), 'Scaling: integer');
+  assert.deepEqual(await size(), { width: 640, height: 480, cssWidth: '1280px', cssHeight: '960px', rendering: 'pixelated' });
+  await game.reload();
+  assert.equal(await game.page.textContent('#scaling'), 'Scaling: integer');
   assert.deepEqual(await size(), { width: 640, height: 480, cssWidth: '1280px', cssHeight: '960px', rendering: 'pixelated' });
   assert.equal(await game.page.evaluate(() => document.fullscreenElement), null, 'full screen is off at first');
   assert.match(await game.page.textContent('#full-screen-note'), /Esc/);
@@ -38,6 +81,9 @@ test('the canvas is the frame at 1x, scaled by a whole factor, and the title is 
   }
   await game.play(parseScript('x <Esc> n'));
   assert.deepEqual(await size(), { width: 640, height: 400, cssWidth: '1280px', cssHeight: '800px', rendering: 'pixelated' });
+  // The end screen in sharp: the same 4:3 area, its 400 lines stretched.
+  await game.page.click('#scaling');
+  await expectSharp('end screen');
   assert.ok(await game.page.isVisible('#play-again'));
   assert.deepEqual(game.errors, []);
   await game.close();
@@ -130,7 +176,8 @@ test('on a touch screen the touch row and the soft keyboard play a short game', 
   };
   await touchKey('+');
   await compare('board');
-  await game.page.tap('#screen');
+  // On the message panel, where a tap means nothing to the game.
+  await game.click({ x: 500, y: 200 });
   assert.ok(await game.page.evaluate(() => document.activeElement.id === 'soft-keyboard'));
   // Keys that a soft keyboard or an input method is still composing (key
   // code 229) are its own, not the game's; its text arrives afterwards.

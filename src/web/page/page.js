@@ -29,7 +29,7 @@
   // Failure numbers the game knows (the same as for files on disk).
   const failure = { fileNotFound: 53, deviceError: 57, diskFull: 61, permissionDenied: 70, pathFileAccess: 75 };
 
-  let game = null;          // the module's way in: keyDown(), textTyped()
+  let game = null;          // the module's way in: keyDown(), textTyped(), click()
   let wakeGame = null;      // resolves the game's wait for input
   let startNewGame = null;  // resolves the wait after the end screen
   let unsaved = false;
@@ -41,19 +41,100 @@
 
   // --- The canvas ----------------------------------------------------------
 
-  // The largest whole factor of device pixels that fits, as the window does;
-  // a screen too small for 1x gets the frame shrunk to fit.
+  // The game's frame at 1x (640 x 480, or 640 x 400 for the end screen), as
+  // the game hands it over; the canvas on show is drawn from it.
+  const frame = document.createElement('canvas');
+  frame.width = canvas.width;
+  frame.height = canvas.height;
+  const frameContext = frame.getContext('2d', { alpha: false });
+  const scalingButton = document.getElementById('scaling');
+  const scalingKey = 'vizer.scaling';  // apart from the game's files under vizer/
+  const scalings = ['sharp', 'integer'];
+  let scaling = 'sharp';
+  // Whole factors from the frame to the canvas on show, across and down.
+  let factorX = 1;
+  let factorY = 1;
+
+  // The canvas on show from the frame, its rectangle x, y, w, h: each frame
+  // pixel as a block of whole factors, never smoothed.
+  function drawFromFrame(x, y, w, h) {
+    context.imageSmoothingEnabled = false;
+    context.drawImage(frame, x, y, w, h, x * factorX, y * factorY, w * factorX, h * factorY);
+  }
+
+  // "sharp": the frame enlarged by the largest whole factor that fits (on
+  // the canvas), then smoothly to the largest 4:3 rectangle that fits (by
+  // the browser), the end screen's 400 lines stretched to the same height.
+  // "integer": the largest whole factor of device pixels that fits, as the
+  // window does; a screen too small for 1x gets the frame shrunk to fit.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
+    // The stage's room inside its padding, which is for the focus ring.
     const style = getComputedStyle(stage);
-    const width = stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-    const height = stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
-    const fits = Math.min(width * ratio / canvas.width, height * ratio / canvas.height);
-    const factor = fits >= 1 ? Math.floor(fits) : fits;
-    canvas.style.width = `${canvas.width * factor / ratio}px`;
-    canvas.style.height = `${canvas.height * factor / ratio}px`;
+    const room = {
+      width: stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
+      height: stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
+    };
+    let width;
+    let height;
+    if (scaling === 'sharp') {
+      width = Math.min(room.width, room.height * 4 / 3);
+      height = width * 3 / 4;
+      factorX = Math.max(1, Math.floor(width * ratio / frame.width));
+      factorY = Math.max(1, Math.floor(height * ratio / frame.height));
+    } else {
+      const fits = Math.min(room.width * ratio / frame.width, room.height * ratio / frame.height);
+      const factor = fits >= 1 ? Math.floor(fits) : fits;
+      width = frame.width * factor / ratio;
+      height = frame.height * factor / ratio;
+      factorX = 1;
+      factorY = 1;
+    }
+    if (canvas.width !== frame.width * factorX || canvas.height !== frame.height * factorY) {
+      canvas.width = frame.width * factorX;
+      canvas.height = frame.height * factorY;
+      drawFromFrame(0, 0, frame.width, frame.height);
+    }
+    canvas.style.width = `${width}px`;
+    canvas.style.height = `${height}px`;
+    canvas.style.imageRendering = scaling === 'sharp' ? 'auto' : 'pixelated';
   }
-  window.addEventListener('resize', fit);
+  new ResizeObserver(fit).observe(stage);
+
+  // The height the browser shows of the page, less a soft keyboard that
+  // covers it without resizing the page: the sideways layout fits into it.
+  function followVisibleHeight() {
+    const visible = window.visualViewport ? window.visualViewport.height : window.innerHeight;
+    document.documentElement.style.setProperty('--view-height', `${visible}px`);
+    // With the soft keyboard up, the game stays in view rather than the page's foot.
+    if (document.activeElement === softKeyboard) window.scrollTo(0, 0);
+  }
+  (window.visualViewport ?? window).addEventListener('resize', followVisibleHeight);
+
+  function setScaling(name, remember) {
+    scaling = scalings.includes(name) ? name : 'sharp';
+    scalingButton.textContent = `Scaling: ${scaling}`;
+    if (remember) {
+      try {
+        storage()?.setItem(scalingKey, scaling);
+      } catch {
+        // not remembered where nothing can be stored
+      }
+    }
+    fit();
+  }
+  scalingButton.addEventListener('click', () => {
+    setScaling(scalings[(scalings.indexOf(scaling) + 1) % scalings.length], true);
+  });
+
+  // The frame's pixel under a point of the page, or null off the picture.
+  function framePixelAt(clientX, clientY) {
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor((clientX - box.left) * frame.width / box.width);
+    const y = Math.floor((clientY - box.top) * frame.height / box.height);
+    if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return null;
+    return { x, y };
+  }
 
   function storage() {
     try {
@@ -130,12 +211,13 @@
     },
 
     show(rgba, width, height, x, y, w, h) {
-      if (canvas.width !== width || canvas.height !== height) {
-        canvas.width = width;
-        canvas.height = height;
+      if (frame.width !== width || frame.height !== height) {
+        frame.width = width;
+        frame.height = height;
         fit();
       }
-      context.putImageData(new ImageData(rgba, width, height), 0, 0, x, y, w, h);
+      frameContext.putImageData(new ImageData(rgba, width, height), 0, 0, x, y, w, h);
+      drawFromFrame(x, y, w, h);
       if (timing.titleShownAt === null) timing.titleShownAt = performance.now();
       for (const t of timing.keyTimes) timing.keyToCanvas.push(performance.now() - t);
       timing.keyTimes.length = 0;
@@ -338,11 +420,20 @@
     sendText(text);
   });
   // A click or a tap on the screen, or beside it, gives the game the focus;
-  // a tap brings up the soft keyboard.
-  stage.addEventListener('click', (event) => focusGame(event.pointerType === 'touch'));
+  // a tap brings up the soft keyboard. On the picture it goes to the game as
+  // the frame's pixel under it.
+  stage.addEventListener('click', (event) => {
+    const at = event.target === canvas ? framePixelAt(event.clientX, event.clientY) : null;
+    if (game && at) {
+      timing.keyTimes.push(event.timeStamp);
+      taking(game.click(at.x, at.y));
+    }
+    focusGame(event.pointerType === 'touch');
+  });
 
   const touchScreen = window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
   touchKeys.hidden = !touchScreen;
+  document.body.classList.toggle('touch', touchScreen);
   for (const button of touchKeys.querySelectorAll('button')) {
     button.addEventListener('pointerdown', (event) => {
       event.preventDefault();  // keeps the soft keyboard's focus where it is
@@ -450,6 +541,7 @@
   // For the tests and the benchmark: whether the game waits for a key now.
   window.vizer = {
     timing,
+    frame,
     waiting: () => wakeGame !== null,
     ended: () => startNewGame !== null,
     unsaved: () => unsaved,
@@ -521,7 +613,14 @@
     }
   });
 
-  fit();
+  let remembered = null;
+  try {
+    remembered = storage()?.getItem(scalingKey);
+  } catch {
+    // nothing remembered where nothing can be stored
+  }
+  setScaling(remembered, false);
+  followVisibleHeight();
   if (navigator.locks) acquire({ ifAvailable: true }).then((held) => (held ? startGame() : showElsewhere(openElsewhere)));
   else startGame();
 })();

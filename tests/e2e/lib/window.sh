@@ -63,14 +63,34 @@ window_test_setup() {  # VIZER-REPLAY VIZER SCREEN-SIZE; skips when no X server 
   unset XDG_CONFIG_HOME XDG_DATA_HOME
   cc -O -o "$work/x_helper" "$(dirname "${BASH_SOURCE[0]}")/../x_helper.c" -lX11 ||
     fail "cannot build x_helper"
+  start_x_server "$3" || skip "Xvfb did not start"
+}
+
+# Starts an X server with a screen of SIZE (WxH) for what follows, and returns
+# 1 when it did not start. Called again, it ends the server before, and the
+# window manager and the game on it, first.
+start_x_server() {  # SIZE
+  if [ -n "${x_server_pid:-}" ]; then
+    local ended=(${game_pid:+"$game_pid"}) i
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    game_pid=""
+    for ((i = ${#helper_pids[@]} - 1; i >= 0; i--)); do
+      kill "${helper_pids[i]}" 2>/dev/null
+      ended+=("${helper_pids[i]}")
+    done
+    helper_pids=()
+    wait "${ended[@]}" 2>/dev/null
+  fi
   # Xvfb writes its display number once it takes clients; a server that fails
   # to start closes the pipe without a word. -noreset: the keyboard state must
   # survive moments without any client.
+  rm -f "$work/display"
   mkfifo "$work/display"
-  Xvfb -displayfd 3 -noreset -screen 0 "${3}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-  helper_pids=($!)
+  Xvfb -displayfd 3 -noreset -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
+  x_server_pid=$!
+  helper_pids=("$x_server_pid")
   local number
-  read -r -t "$patience" number <"$work/display" || skip "Xvfb did not start"
+  read -r -t "$patience" number <"$work/display" || return 1
   DISPLAY=":$number"
   export DISPLAY
 }
@@ -175,6 +195,38 @@ expect_window_shows() {  # REPLAY-PNG WHAT
   eventually window_frame_is "$1" "$(identify -format '%h' "$1")" && return 0
   cp "$work/seen.png" "$seen_copy" 2>/dev/null
   fail "$2: the window differs from the replay in $differing pixels (see $seen_copy)"
+}
+
+# --- the picture in integer scaling -----------------------------------------------
+
+# What an output of WIDTH x HEIGHT must show: the frame times the largest
+# whole factor that fits, its top left corner at half the leftover rounded
+# down, black everywhere else.
+expected_picture() {  # FRAME-PNG WIDTH HEIGHT OUT-PNG
+  local frame_w frame_h factor
+  read -r frame_w frame_h < <(identify -format '%w %h' "$1")
+  factor=$(($2 / frame_w < $3 / frame_h ? $2 / frame_w : $3 / frame_h))
+  local w=$((frame_w * factor)) h=$((frame_h * factor))
+  convert "$1" -sample "${w}x${h}!" -background black \
+    -extent "${2}x${3}-$((($2 - w) / 2))-$((($3 - h) / 2))" "PNG24:$4"
+}
+
+picture_is() {  # X-WINDOW FRAME-PNG WIDTH HEIGHT; sets seen_size and differing
+  import -window "$1" "PNG24:$work/seen.png" 2>/dev/null || return 1
+  seen_size=$(identify -format '%wx%h' "$work/seen.png")
+  [ "$seen_size" = "${3}x${4}" ] || return 1
+  differing=$(compare -metric AE "$work/expected.png" "$work/seen.png" null: 2>&1)
+  [ "$differing" = "0" ]
+}
+
+expect_picture() {  # X-WINDOW FRAME-PNG WIDTH HEIGHT WHAT
+  expected_picture "$2" "$3" "$4" "$work/expected.png"
+  seen_size="no screenshot" differing=""
+  eventually picture_is "$@" && return 0
+  cp "$work/seen.png" "$seen_copy" 2>/dev/null
+  [ "$seen_size" = "${3}x${4}" ] ||
+    fail "$5: the picture is $seen_size, expected ${3}x${4} (vizer's $(window_state))"
+  fail "$5: $differing pixels differ from the frame scaled and centred (see $seen_copy)"
 }
 
 replay_frame() {  # NAME NUMLOCK SCRIPT: final.png of a replay in $work/replay-NAME

@@ -1,5 +1,5 @@
-// The browser version in headless Chromium, driven with real key events, and
-// its canvas read back as the game's colour numbers.
+// The browser version in headless Chromium, driven with real key events,
+// clicks and taps, and its frame read back as the game's colour numbers.
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -74,8 +74,26 @@ export class GamePage {
 
   async step(step) {
     if (step.press) await this.page.keyboard.press(step.press);
+    else if (step.click) await this.click(step.click);
     else await this.page.keyboard.type(step.type);
     await this.settle();
+  }
+
+  // Where the middle of a frame pixel lies on the page, in CSS pixels.
+  async pagePointOf({ x, y }) {
+    return this.page.evaluate(([fx, fy]) => {
+      const box = document.getElementById('screen').getBoundingClientRect();
+      return { x: box.left + (fx + 0.5) * box.width / vizer.frame.width,
+        y: box.top + (fy + 0.5) * box.height / vizer.frame.height };
+    }, [x, y]);
+  }
+
+  // A tap on a touch screen, a mouse click elsewhere, on a frame pixel.
+  async click(at) {
+    const { x, y } = await this.pagePointOf(at);
+    const touch = await this.page.evaluate(() => document.body.classList.contains('touch'));
+    if (touch) await this.page.touchscreen.tap(x, y);
+    else await this.page.mouse.click(x, y);
   }
 
   // Plays parsed script steps; each shot is handed over as it is taken.
@@ -86,10 +104,11 @@ export class GamePage {
     }
   }
 
-  // The canvas as colour numbers (255 for a colour not in the palette).
+  // The game's frame, as the page keeps it for the canvas on show, in colour
+  // numbers (255 for a colour not in the palette).
   async frame() {
     const { width, height, indices } = await this.page.evaluate((palette) => {
-      const canvas = document.getElementById('screen');
+      const canvas = vizer.frame;
       const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
       const byColour = new Map(palette.map(([r, g, b], i) => [(r << 16) | (g << 8) | b, i]));
       let text = '';

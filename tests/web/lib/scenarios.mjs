@@ -32,4 +32,10 @@ export const scenarios = [
   { name: 'R renews the grid, and Play again starts afresh',
     runs: ['x c <Right> a <Up> <Esc> y', 'x r <Shot renewed> <Esc> y', 'x <Shot third> <Esc> n'],
     playAgainBefore: [2] },
+  { name: 'clicks place the cursor and step the clues as their keys do',
+    runs: ['x <Click 95 83> <Shot on_square_2> q <Click 200 380> <Shot across_box> ' +
+           '<Click 200 440> <Shot down_box> <Click 200 440> <Shot down_box_again> <Esc> n'] },
+  { name: 'clicks on a black cell or outside the grid change nothing',
+    runs: ['x <Right> <Shot before> <Click 24 83> <Click 83 83> <Click 11 200> <Click 5 5> ' +
+           '<Click 500 200> <Click 500 380> <Click 200 405> <Shot after> <Esc> n'] },
 ];

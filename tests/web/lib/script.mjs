@@ -1,5 +1,6 @@
 // The replay tool's script language, typed as real key events: each token
-// becomes the browser key that gives the same PC keystroke. The named tokens
+// becomes the browser key that gives the same PC keystroke, and a click a
+// click or tap on the same pixel of the frame. The named tokens
 // come from the replay tool itself (--list-tokens), with each one's keystroke
 // and the key that gives it, so the two never disagree.
 import { spawnSync } from 'node:child_process';
@@ -35,7 +36,7 @@ function keystrokeStep(numbers, tag) {
   throw new Error(`no browser key types <${tag}>`);
 }
 
-// Steps: { press: 'KeyName' } | { type: 'c' } | { shot: 'name' }
+// Steps: { press: 'KeyName' } | { type: 'c' } | { click: { x, y } } | { shot: 'name' }
 export function parseScript(script) {
   const steps = [];
   const pattern = /<([^>]*)>|(\S)/g;
@@ -48,6 +49,7 @@ export function parseScript(script) {
     const [head] = words;
     const token = words.length === 1 ? tokens().named.get(head) : undefined;
     if (head === 'Shot' && words.length === 2) steps.push({ shot: words[1] });
+    else if (head === 'Click' && words.length === 3) steps.push({ click: { x: Number(words[1]), y: Number(words[2]) } });
     else if (token) steps.push(token.key ? { press: token.key } : keystrokeStep(token.codes.split(' '), tag));
     else if ((head === 'Key' && words.length === 3) || (head === 'Char' && words.length === 2)) {
       steps.push(keystrokeStep(words.slice(1), tag));
