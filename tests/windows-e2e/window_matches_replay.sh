@@ -18,7 +18,10 @@ windows_window_test_setup "$@"
 
 # --- one game, key after key: the window shows the replay's frame each time -----
 
-start_game "$work/game-a" --dir .
+# In integer scaling the end screen's 400 lines stay whole, so the window
+# halved is the replay's frame exactly; the sharp picture is the native
+# window_sharp.sh's business, and the window code is the same.
+start_game "$work/game-a" --dir . --scaling=integer
 script=""
 frame=0
 expect_after() {  # KEYS-SENT SCRIPT-TOKENS WHAT
@@ -51,7 +54,7 @@ expect_game_exit 0 "dismissing the end screen"
 # --- a save that fails: the end screen says so and stays up; status 1 -----------
 
 mkdir -p "$work/game-e/vizer5.sav" "$work/replay-savefail/vizer5.sav"
-start_game "$work/game-e" --dir .
+start_game "$work/game-e" --dir . --scaling=integer
 keys x a Escape y
 status=$(replay_frame savefail off "x a <Esc> y")
 [ "$status" = 1 ] || fail "replay of a failed save ended with $status"

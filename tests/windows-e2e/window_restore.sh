@@ -23,6 +23,9 @@ windows_window_test_setup "$@"
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib/restore.sh
 source "$here/../e2e/lib/restore.sh"
 num_lock_at_start=off
+# Integer scaling, so that the window brought back is the replay's frame
+# exactly, the end screen's 400 lines included.
+scaling=--scaling=integer
 replay_whole_tour
 
 # --- kill -9 at points of the tour ---------------------------------------------
@@ -31,7 +34,7 @@ choose_cuts "${VIZER_RESTORE_CUTS:-2}"
 for cut in "${cuts[@]}"; do
   what="kill -9 after ${tour[cut - 1]} (key $cut of ${#tour[@]})"
   dir=$work/kill-$cut-$RANDOM
-  start_game "$dir" --dir .
+  start_game "$dir" --dir . "$scaling"
   type_tokens "${tour[@]:0:$cut}"
   replay_of "" "${tour[@]:0:$cut}"
   expect_window_shows "$frame" "$what: before the kill"
@@ -39,7 +42,7 @@ for cut in "${cuts[@]}"; do
   expect_game_exit 137 "$what"
   # The system let go of the killed game's lock, and removed its file.
   eventually test ! -e "$dir/.vizer5.sav.lock" || fail "$what: the lock file stayed"
-  expect_restored "$dir" "$frame" "$what" --dir .
+  expect_restored "$dir" "$frame" "$what" --dir . "$scaling"
   finish_tour "$dir" "$cut" "$what"
 done
 
@@ -51,7 +54,7 @@ replay_of "" x h i '<Esc>' y
 cp "$replayed_dir/vizer5.sav" "$dir/"
 ln "$dir/vizer5.sav" "$work/linked/vizer5.sav"
 saved_before=$dir
-start_game "$dir" --dir .
+start_game "$dir" --dir . "$scaling"
 first_pid=$game_pid
 first_window=$window
 first_keys=(x c s h a r e)
