@@ -20,6 +20,11 @@ void check_plain_file_name(std::string_view name);
 // the attempts after the first, when the names before are taken.
 std::string kept_aside_name(std::string_view name, int attempt);
 
+// How many of the numbered names a file system tries, for a file kept aside
+// or a journal kept (host/journal_storage.h), before it gives up: far more
+// than a player ever gathers, and a folder full of them still ends the search.
+inline constexpr int kept_name_attempts = 1000;
+
 class InputFile {
  public:
   virtual ~InputFile() = default;

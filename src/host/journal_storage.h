@@ -17,7 +17,8 @@ namespace vizer {
 inline constexpr std::string_view journal_file_name = ".vizer5.sav.journal";
 
 // The names a journal that was not replayed is kept under: NAME.kept, then
-// NAME.kept.1, .2 and so on when the names before are taken.
+// NAME.kept.1, .2 and so on when the names before are taken, for as many
+// attempts as host/file_system.h allows.
 std::string kept_journal_name(int attempt);
 
 class JournalStorage {

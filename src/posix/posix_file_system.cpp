@@ -34,7 +34,6 @@ constexpr std::size_t suffix_length = 6;
 // is ever taken for one of the game's temporaries.
 constexpr std::string_view temporary_start = ".";
 constexpr std::string_view temporary_end = ".tmp";
-constexpr int kept_name_attempts = 1000;
 // Another game saving the same multiply-linked file holds it for a moment;
 // something holding it for longer does not stop the save.
 constexpr int lock_attempts = 100;

@@ -9,12 +9,12 @@
 #include <cerrno>
 
 #include "host/failure.h"
+#include "host/file_system.h"
 #include "posix/failure_for.h"
 
 namespace vizer {
 namespace {
 
-constexpr int kept_name_attempts = 1000;
 constexpr mode_t player_only = S_IRUSR | S_IWUSR;
 constexpr int common_flags = O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
 

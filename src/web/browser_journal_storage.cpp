@@ -1,6 +1,7 @@
 #include "web/browser_journal_storage.h"
 
 #include "host/failure.h"
+#include "host/file_system.h"
 #include "web/page_calls.h"
 
 namespace vizer {
@@ -26,8 +27,7 @@ int BrowserJournalStorage::append(std::string_view bytes) {
 }
 
 std::optional<std::string> BrowserJournalStorage::keep_aside(int& failure) {
-  constexpr int attempts = 1000;
-  for (int attempt = 0; attempt < attempts; ++attempt) {
+  for (int attempt = 0; attempt < kept_name_attempts; ++attempt) {
     const std::string kept = kept_journal_name(attempt);
     const int result = page::copy_stored(journal_file_name, kept);
     if (result == 0) {

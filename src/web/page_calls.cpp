@@ -84,8 +84,7 @@ int copy_stored(std::string_view name, std::string_view kept) {
 }
 
 std::optional<std::string> keep_aside(std::string_view name, int& failure) {
-  constexpr int attempts = 100;
-  for (int number = 0; number < attempts; ++number) {
+  for (int number = 0; number < kept_name_attempts; ++number) {
     const std::string kept = kept_aside_name(name, number);
     const int result = copy_stored(name, kept);
     if (result == 0) return kept;

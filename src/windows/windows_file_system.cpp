@@ -28,7 +28,6 @@ constexpr std::size_t suffix_length = 6;
 // no file of the player's is ever taken for one of the game's temporaries.
 constexpr std::wstring_view temporary_start = L".";
 constexpr std::wstring_view temporary_end = L".tmp";
-constexpr int kept_name_attempts = 1000;
 // Another game saving the same multiply-linked file holds it for a moment;
 // something holding it for longer does not stop the save.
 constexpr int lock_attempts = 100;

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "host/failure.h"
+#include "host/file_system.h"
 #include "windows/link_target.h"
 #include "windows/wide_text.h"
 #include "windows/windows_errors.h"
@@ -13,7 +14,6 @@
 namespace vizer {
 namespace {
 
-constexpr int kept_name_attempts = 1000;
 constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // WriteFile takes a 32-bit count.
 constexpr std::size_t largest_write = std::size_t{1} << 30;
