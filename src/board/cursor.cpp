@@ -3,6 +3,7 @@
 #include "board/grid.h"
 #include "board/move_tables.h"
 #include "display/colours.h"
+#include "puzzle/grid_map.h"
 #include "speech/speech.h"
 
 namespace vizer {
@@ -26,9 +27,8 @@ void draw_bars(Game& game, int colour) {
 
 void move_by(Game& game, const MoveTable& table) {
   std::int16_t& square = game.state.current_square;
-  // A square from outside the grid (only a damaged progress file could give
-  // one) stays put rather than index past the table.
-  if (square >= 1 && square <= square_count) square = table[static_cast<std::size_t>(square)];
+  // A square from outside the grid stays put.
+  if (is_square(square)) square = table[static_cast<std::size_t>(square)];
   locate_square(game);
   draw_cursor(game);
   say_cursor_moved(game);
@@ -56,7 +56,7 @@ void move_left(Game& game) {
   move_by(game, move_left_table);
 }
 void move_to_square(Game& game, int square) {
-  if (square < 1 || square > square_count) return;
+  if (!is_square(square)) return;
   game.state.current_square = static_cast<std::int16_t>(square);
   locate_square(game);
   draw_cursor(game);

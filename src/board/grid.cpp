@@ -32,7 +32,7 @@ void draw_grid(Game& game) {
 
 void locate_square(Game& game) {
   PlayState& state = game.state;
-  if (state.current_square < 1 || state.current_square > square_count) return;
+  if (!is_square(state.current_square)) return;
   const GridCell cell = square_cells[static_cast<std::size_t>(state.current_square)];
   state.anchor_x = anchor_x_by_column[static_cast<std::size_t>(cell.column)];
   state.anchor_y = anchor_y_by_row[static_cast<std::size_t>(cell.row)];

@@ -4,6 +4,7 @@
 
 #include "board/cursor.h"
 #include "display/colours.h"
+#include "puzzle/grid_map.h"
 #include "puzzle/letter_glyphs.h"
 #include "speech/speech.h"
 
@@ -17,12 +18,6 @@ constexpr std::int16_t letter_blue = 1;
 // The lower left of the square's letter: 2 units above the cursor's upper bar.
 Point letter_start(const PlayState& state) {
   return {double(state.anchor_x + 1), double(state.anchor_y - 2)};
-}
-
-// The board never leaves the grid; a square from elsewhere (only a damaged
-// progress file could give one) must not index past the entries.
-bool on_grid(const PlayState& state) {
-  return state.current_square >= 1 && state.current_square <= square_count;
 }
 
 std::string& current_entry(PlayState& state) {
@@ -51,7 +46,7 @@ void erase_square(Game& game) {
 
 void letter_key(Game& game, char letter) {
   PlayState& state = game.state;
-  if (!on_grid(state)) return;
+  if (!is_square(state.current_square)) return;
   if (!current_entry(state).empty()) {
     erase_square(game);
     draw_cursor(game);
@@ -66,7 +61,7 @@ void letter_key(Game& game, char letter) {
 
 void space_key(Game& game) {
   PlayState& state = game.state;
-  if (!on_grid(state)) return;
+  if (!is_square(state.current_square)) return;
   erase_square(game);
   draw_cursor(game);
   current_entry(state).clear();

@@ -9,6 +9,7 @@
 #include "display/colours.h"
 #include "host/ascii.h"
 #include "progress/resume_prompt.h"
+#include "puzzle/grid_map.h"
 #include "screens/message_panel.h"
 
 namespace vizer {
@@ -48,10 +49,6 @@ std::string entry_of(unsigned char byte) {
   byte = static_cast<unsigned char>(ascii_upper(static_cast<char>(byte)));
   if (byte >= 'A' && byte <= 'Z') return std::string(1, static_cast<char>(byte));
   return {};
-}
-
-bool is_square(int square) {
-  return square >= 1 && square <= square_count;
 }
 
 }  // namespace

@@ -90,6 +90,12 @@ inline constexpr int square_number_count = count_cells(is_numbered);
 
 static_assert(black_cell_count == 44 && square_count == 125 && square_number_count == 50);
 
+// Whether a square index is one of the grid's. Only a damaged progress file
+// can put the cursor elsewhere, and such a square must index no table.
+constexpr bool is_square(int square) {
+  return square >= 1 && square <= square_count;
+}
+
 // A table with an entry for each square index 1..square_count (element 0 is
 // unused).
 template <class Entry>

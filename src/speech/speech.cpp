@@ -81,12 +81,6 @@ class Words {
   std::size_t size_ = 0;
 };
 
-// A damaged progress file can put the cursor off the grid; nothing is said
-// of such a square.
-bool on_grid(int square) {
-  return square >= 1 && square <= square_count;
-}
-
 GridCell cell_of(int square) {
   return square_cells[static_cast<std::size_t>(square)];
 }
@@ -103,14 +97,14 @@ void add_place(Words& words, int square) {
 
 // What the cursor's square holds; nothing for a square off the grid.
 std::string_view content_of(const PlayState& state) {
-  if (!on_grid(state.current_square)) return {};
+  if (!is_square(state.current_square)) return {};
   const std::string& entry = state.entries[static_cast<std::size_t>(state.current_square)];
   return entry.empty() ? phrase::blank : std::string_view(entry);
 }
 
 Words square_text(const PlayState& state) {
   Words words;
-  if (!on_grid(state.current_square)) return words;
+  if (!is_square(state.current_square)) return words;
   add_place(words, state.current_square);
   words.add(phrase::part);
   words.add(content_of(state));
@@ -232,7 +226,7 @@ void say_solution_shown(Game& game) {
   const PlayState& state = game.state;
   Words summary;
   summary.add(phrase::solution_shown);
-  if (on_grid(state.current_square)) {
+  if (is_square(state.current_square)) {
     const GridCell cell = cell_of(state.current_square);
     const char answer = solution_rows[static_cast<std::size_t>(cell.row - 1)]
                                      [static_cast<std::size_t>(2 * cell.column - 1)];
