@@ -48,8 +48,8 @@ std::optional<int> scale_of(std::string_view text) {
 // clang-format off
 const std::string_view vizer_option_list =
     "Plays the crossword of VOL I - 5 in a window.\n"
-    "  --dir DIR      keep vizer5.sav and the screenshots in DIR (default: the current\n"
-    "                 directory)\n"
+    "  --dir DIR      keep vizer5.sav and the screenshots in DIR (default: the\n"
+    "                 current directory)\n"
     VIZER_DESKTOP_HELP
     "  --fullscreen   start in full screen (remembered)\n"
     "  --window       start in a window (remembered)\n"
