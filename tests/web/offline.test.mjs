@@ -6,7 +6,7 @@
 // of this, without an error. The worker and the manifest stay small.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { appendFileSync, copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { appendFileSync, copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -23,14 +23,24 @@ function cacheNameOf(dir) {
   return /^const cacheName = '([^']+)';$/m.exec(readFileSync(join(dir, 'service-worker.js'), 'utf8'))[1];
 }
 
+// A file of the page as a server keeps it: written long ago, so that the
+// browser, going by its Last-Modified alone, would take it as fresh for days.
+function servedOld(path) {
+  const yearAgo = Date.now() / 1000 - 365 * 24 * 3600;
+  utimesSync(path, yearAgo, yearAgo);
+}
+
 // A build of the page in `dir`, told apart from the others by `mark`, which
 // its page.js and its vizer.js each keep in a global of their own, with its
 // worker written by the build's own step; gives the worker's cache name.
+// Only vizer.js is new to the server: had the browser kept another build's
+// page.js by its date, a load would mix the two.
 function markedBuild(dir, mark) {
   const names = Object.keys(offlineFiles(webDir));
   for (const name of names) copyFileSync(join(webDir, name), join(dir, name));
   appendFileSync(join(dir, 'page.js'), `\nwindow.pageBuild = '${mark}';\n`);
   appendFileSync(join(dir, 'vizer.js'), `\nwindow.vizerBuild = '${mark}';\n`);
+  for (const name of names.filter((name) => name !== 'vizer.js')) servedOld(join(dir, name));
   const written = spawnSync('cmake', [`-DWEB_DIR=${dir}`, `-DFILES=${names.join(',')}`,
     `-DTEMPLATE=${join(top, 'src', 'web', 'service-worker.js.in')}`, '-P', join(top, 'cmake', 'web_offline.cmake')],
     { encoding: 'utf8' });
