@@ -79,8 +79,7 @@ TEST_F(GameLocks, ARefusalSaysWhy) {
   EXPECT_TRUE(file.ends_with("vizer5.sav"));
   EXPECT_EQ(lock_refusal({}, game), "vizer is already running with " + file);
   EXPECT_EQ(lock_refusal({nullptr, "No locks available"}, game),
-            "vizer cannot make sure that no other game plays on " + file +
-                ": No locks available");
+            "vizer cannot make sure that no other game plays on " + file + ": No locks available");
 }
 
 // A folder that is not there holds no game to guard: the game says so itself.
