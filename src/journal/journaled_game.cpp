@@ -30,45 +30,41 @@ JournaledGame::JournaledGame(Host& host, FileSystem& files, JournalStorage& stor
 JournaledGame::Start JournaledGame::prepare(const ProgressBinding& progress,
                                             JournalStorage& storage, std::uint8_t lock_flags,
                                             const Tell& tell, JournalWriter& writer) {
-  const Start afresh{{}, lock_flags, {}};
   const JournalStorage::Contents found = storage.read(longest_journal);
-  if (!found.found) return afresh;
+  if (!found.found) return {{}, lock_flags, {}};
 
   journal_note::Refusal refusal = journal_note::Refusal::unreadable;
-  Journal journal;
-  std::optional<JournalFault> fault;
+  bool nothing_to_bring_back = false;
   if (found.failure == 0) {
-    // A game ended between making its journal and writing to it left none.
+    Journal journal;
+    const auto fault = read_journal(found.bytes, journal);
+    const bool header_whole = !fault || journal.whole != 0;
+    const ProgressBinding* saved = journal.last_save();
     if (found.bytes.empty()) {
-      storage.remove();
-      return afresh;
-    }
-    fault = read_journal(found.bytes, journal);
-    if (fault && journal.whole == 0) {
+      // A game ended between making its journal and writing to it left none.
+      nothing_to_bring_back = true;
+    } else if (!header_whole) {
       refusal = journal_note::refusal_of(*fault);
     } else if (journal.header.progress != progress) {
       // A save that put its file in place ended before its journal went:
       // the game is in the file.
-      if (const ProgressBinding* saved = journal.last_save(); saved && *saved == progress) {
-        storage.remove();
-        return afresh;
-      }
+      nothing_to_bring_back = saved != nullptr && *saved == progress;
       refusal = journal_note::Refusal::progress_changed;
-    } else if (!journal.waits.empty() || !fault) {
-      if (!fault) {
-        // A journal of no waits holds nothing to bring back.
-        if (journal.waits.empty()) {
-          storage.remove();
-          return afresh;
-        }
-        writer.go_on_after(journal.whole, journal.chain, journal.last_wait);
-        return {std::move(journal.waits), journal.header.lock_flags,
-                std::string(journal_note::restored)};
-      }
+    } else if (journal.waits.empty()) {
+      // A journal of no waits holds nothing to bring back.
+      nothing_to_bring_back = !fault;
+      if (fault) refusal = journal_note::refusal_of(*fault);
+    } else if (fault) {
       return restore_up_to_fault(found.bytes, journal, *fault, storage, writer);
     } else {
-      refusal = journal_note::refusal_of(*fault);
+      writer.go_on_after(journal.whole, journal.chain, journal.last_wait);
+      return {std::move(journal.waits), journal.header.lock_flags,
+              std::string(journal_note::restored)};
     }
+  }
+  if (nothing_to_bring_back) {
+    storage.remove();
+    return {{}, lock_flags, {}};
   }
   int keep_failure = 0;
   const auto kept = storage.keep_aside(keep_failure);
@@ -79,7 +75,7 @@ JournaledGame::Start JournaledGame::prepare(const ProgressBinding& progress,
     writer.keep_off();
     if (tell) tell(journal_note::not_restored_and_kept(refusal, keep_failure, found.failure));
   }
-  return afresh;
+  return {{}, lock_flags, {}};
 }
 
 JournaledGame::Start JournaledGame::restore_up_to_fault(std::string_view bytes, Journal& journal,

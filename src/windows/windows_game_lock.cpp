@@ -3,13 +3,16 @@
 // file vizer5.sav leads to, so that a game started in that folder and one
 // started where a link leads to the same file both meet it. Windows lets go
 // of such a lock when its handle closes, as it does for a process however it
-// ends, and the file goes with the last handle (delete on close). The file
-// itself is locked as well, since a hard link made to it later may reach it
-// from another folder: on a byte of its own far past any data (locks on
-// Windows keep others from the bytes they cover), apart from the one a save
-// in place locks for a moment. It is opened sharing everything, so that the
-// game's own saves, and any reader, go on as before. A lock the system
-// cannot take for any reason but another game's refuses the game.
+// ends, and the file goes with the last handle (delete on close). A file of
+// several hard links may be reached from other folders too: it is locked
+// itself as well, on a byte of its own far past any data (locks on Windows
+// keep others from the bytes they cover), apart from the one a save in
+// place locks for a moment. It is opened sharing everything, so that the
+// game's own saves, and any reader, go on as before. A file of one link is
+// not held open, since Windows renames no file over one that is open; so a
+// hard link made to it while a game plays is beyond the lock here. A lock
+// the system cannot take for any reason but another game's refuses the
+// game.
 
 #include <windows.h>
 
@@ -70,9 +73,10 @@ ProgressLock lock_progress_file(const std::string& folder) {
   try {
     const Target target =
         resolve_target(directory_path(folder), widened(progress_file_name).value_or(L""));
-    // The file first: a game refused there has made no lock file of its own
-    // to remove again. A file this game cannot open it cannot save over.
-    if (target.existing) {
+    // The file of several links first: a game refused there has made no
+    // lock file of its own to remove again. A file this game cannot open it
+    // cannot save over.
+    if (target.existing && target.existing->nNumberOfLinks > 1) {
       lock->file = open_file(target.path(), GENERIC_READ, share_all, OPEN_EXISTING, 0);
       if (lock->file && !lock_byte(lock->file.get(), locked_byte_high, locked_byte_low)) {
         return refused(GetLastError());

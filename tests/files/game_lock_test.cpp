@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "desktop/system.h"
 #include "support/temp_dir.h"
@@ -46,9 +47,15 @@ TEST_F(GameLocks, OneGameAtATimeInAFolder) {
 
 // A file of several links may be reached from another folder: it is the
 // same progress file, held by the first game, whether the link was there
-// when the game began or made while it plays.
+// when the game began or (but on Windows, which renames no file over an
+// open one) made while it plays.
 TEST_F(GameLocks, AHardLinkToTheFileIsTheSameGame) {
-  for (const bool linked_later : {false, true}) {
+#ifdef _WIN32
+  const std::vector<bool> linked_later_too = {false};
+#else
+  const std::vector<bool> linked_later_too = {false, true};
+#endif
+  for (const bool linked_later : linked_later_too) {
     SCOPED_TRACE(linked_later);
     fs::remove_all(dir.path() / "game");
     fs::remove_all(dir.path() / "linked");
