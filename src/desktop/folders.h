@@ -31,7 +31,8 @@ class Folders {
   virtual std::optional<std::string> make_directories(const std::string& path) const = 0;
 
   // Nothing when path is a directory; otherwise the message for the player,
-  // starting with the path: "DIR is not a directory", "DIR: name too long".
+  // starting with the path: "DIR does not exist", "DIR is not a directory",
+  // "DIR: name too long".
   virtual std::optional<std::string> directory_problem(const std::string& path) const = 0;
 };
 

@@ -1,7 +1,11 @@
 #pragma once
 // One game per progress file. A second game on the same vizer5.sav (the same
 // folder, or a link to the same file) would save over the first one's work
-// without a word, so it refuses to start instead.
+// without a word, so it refuses to start instead; so does a game whose lock
+// the system could not take, since it could not tell.
+
+#include <memory>
+#include <string>
 
 namespace vizer {
 
@@ -12,5 +16,18 @@ class GameLock {
  public:
   virtual ~GameLock() = default;
 };
+
+// The lock on a folder's progress file, or why the game may not have it.
+struct ProgressLock {
+  std::unique_ptr<GameLock> held;  // null when refused
+  // Why the system could not take it; empty when another game holds it.
+  std::string failure;
+};
+
+// The progress file of a folder as the player finds it from anywhere.
+std::string progress_file_shown(const std::string& folder);
+
+// What a game refused its lock says, for the folder's progress file.
+std::string lock_refusal(const ProgressLock& lock, const std::string& folder);
 
 }  // namespace vizer

@@ -30,10 +30,11 @@ namespace vizer {
 const Files& system_files();
 const Folders& system_folders();
 
-// The lock on the progress file of the game played in that folder; null
-// when another game holds it. Where the system cannot lock, a lock that
-// holds nothing, so that the game plays all the same.
-std::unique_ptr<GameLock> lock_progress_file(const std::string& folder);
+// The lock on the progress file of the game played in that folder, or why
+// not: another game holds it, or the system could not take it. A folder
+// that is not there, or one where no game could save, gets a lock that
+// holds nothing.
+ProgressLock lock_progress_file(const std::string& folder);
 
 // Watches from now on; made before SDL starts any thread of its own, since a
 // POSIX signal goes to any thread that does not block it.

@@ -140,6 +140,9 @@ class Screen {
   void warn(std::string_view line);
   // Passes what a screen reader should say to the host (see Host::announce).
   void announce(Announced what, std::string_view text, std::string_view summary);
+  // After a failed save: whether the host keeps the game, as it stood at the
+  // question, for the next start (see Host::keep_for_next_start).
+  bool keep_for_next_start();
 
   // --- Read access for the front-end, the replay tool and tests ---------------
   Mode mode() const { return mode_; }

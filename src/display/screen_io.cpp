@@ -360,6 +360,10 @@ void Screen::warn(std::string_view line) {
   host_.warn(line);
 }
 
+bool Screen::keep_for_next_start() {
+  return host_.keep_for_next_start(inputs_.size());
+}
+
 void Screen::announce(Announced what, std::string_view text, std::string_view summary) {
   host_.announce(Announcement{what, text, summary});
 }

@@ -103,9 +103,12 @@ void show_on_bottom_row(Screen& screen, const std::string& message) {
   say_outcome(screen, message);
 }
 
-std::string save_failure_message(int failure) {
-  return "Your progress was NOT saved to " + std::string(progress_file_name) + ": " +
-         std::string(failure_message(failure));
+// kept: the game comes back at the next start, at the save question. Row 25
+// holds that with the longest reason.
+std::string save_failure_message(int failure, bool kept) {
+  const std::string not_saved = "NOT saved to " + std::string(progress_file_name) + ": " +
+                                std::string(failure_message(failure));
+  return kept ? not_saved + "; the next start brings it back" : "Your progress was " + not_saved;
 }
 
 // What a save that did keep the progress still has to tell, most urgent first.
@@ -142,7 +145,7 @@ void quit_sequence(Game& game) {
   if (save_failure != 0) {
     // A failed save is not kept quiet: the player would otherwise believe
     // the work was kept.
-    const std::string message = save_failure_message(save_failure);
+    const std::string message = save_failure_message(save_failure, screen.keep_for_next_start());
     show_on_bottom_row(screen, message);
     screen.end_program(EndReason::failed_save, message);
   }

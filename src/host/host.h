@@ -5,6 +5,7 @@
 // into the core and never throws through it. What a wait brings is returned,
 // and the core itself ends the program when the host says so.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -118,6 +119,15 @@ class Host {
   // Called as the screen changes, with what a screen reader should say; a
   // host without one ignores it.
   virtual void announce(const Announcement& said) { (void)said; }
+
+  // The save the player asked for at the end failed; `unread` inputs of the
+  // last wait came after the answer, unread. A host that keeps the game for
+  // its next start (a journal) keeps it as it stood at the question, and
+  // says whether it holds all of that.
+  virtual bool keep_for_next_start(std::size_t unread) {
+    (void)unread;
+    return false;
+  }
 };
 
 }  // namespace vizer

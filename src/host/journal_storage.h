@@ -38,8 +38,14 @@ class JournalStorage {
   // failure. A journal left standing is replaced.
   virtual int begin(std::string_view bytes) = 0;
   // Adds bytes at the end of the journal: 0, or the failure. It must be
-  // cheap, since it comes with every key: nothing is forced to the disk.
+  // cheap, since it comes with every key: nothing is forced to the disk. An
+  // append that fails may have added some of the bytes.
   virtual int append(std::string_view bytes) = 0;
+  // Cuts the journal back to its first `size` bytes: 0, or the failure.
+  virtual int cut_to(std::size_t size) = 0;
+  // Whether what is written stays for a later start; a storage that keeps
+  // nothing says so, and the game never counts on it.
+  virtual bool keeps() const { return true; }
 
   // Moves the journal out of the way under a name of its own, where it stays
   // for the player: that name as the player finds it, or nothing with

@@ -119,6 +119,32 @@ class Bytes {
   std::optional<JournalFault> fault_;
 };
 
+void put_binding(std::string& out, const ProgressBinding& progress) {
+  out.push_back(progress.opened ? 1 : 0);
+  put_little_endian(out, static_cast<std::uint16_t>(progress.failure), 2);
+  put_little_endian(out, progress.size, 8);
+  out.append(progress.digest.begin(), progress.digest.end());
+}
+
+void put_record(std::string& out, std::string_view payload, std::uint32_t& chain) {
+  const std::size_t start = out.size();
+  put_varint(out, static_cast<std::uint32_t>(payload.size()));
+  out += payload;
+  put_check(out, std::string_view(out).substr(start), chain);
+}
+
+ProgressBinding read_binding(Bytes& in) {
+  ProgressBinding progress;
+  const std::uint8_t opened = in.byte();
+  if (opened > 1) in.fail(JournalFault::damaged);
+  progress.opened = opened == 1;
+  progress.failure = static_cast<int>(in.little_endian(2));
+  progress.size = in.little_endian(8);
+  const std::string_view digest = in.take(progress.digest.size());
+  std::copy(digest.begin(), digest.end(), progress.digest.begin());
+  return progress;
+}
+
 JournalHeader read_header(Bytes& in, std::uint32_t& chain) {
   JournalHeader header;
   if (in.take(magic.size()) != magic) {
@@ -126,27 +152,31 @@ JournalHeader read_header(Bytes& in, std::uint32_t& chain) {
     return header;
   }
   header.lock_flags = in.byte();
-  const std::uint8_t opened = in.byte();
-  if (opened > 1) in.fail(JournalFault::damaged);
-  header.progress.opened = opened == 1;
-  header.progress.failure = static_cast<int>(in.little_endian(2));
-  header.progress.size = in.little_endian(8);
-  const std::string_view digest = in.take(header.progress.digest.size());
-  std::copy(digest.begin(), digest.end(), header.progress.digest.begin());
+  header.progress = read_binding(in);
   const std::uint32_t check = crc32(in.since(0));
   if (in.little_endian(check_size) != check) in.fail(JournalFault::damaged);
   chain = check;
   return header;
 }
 
-// One wait from a payload whose length and check were whole: anything short
-// or left over in it is damage, not a cut.
-WaitResult read_payload(std::string_view bytes, Bytes& journal) {
+// One record's payload, whose length and check were whole: a wait, or a
+// save's note (a wait of nothing with the saved file's binding after it).
+// Anything short or left over in it is damage, not a cut.
+void read_payload(std::string_view bytes, Bytes& journal, Journal& into) {
   Bytes in(bytes);
   WaitResult result;
   result.lock_toggles = in.byte();
   const std::uint32_t count = in.varint();
   if (count > inputs_per_record) in.fail(JournalFault::damaged);
+  if (result.lock_toggles == 0 && count == 0 && !in.fault() && !in.at_end()) {
+    const ProgressBinding saved = read_binding(in);
+    if (in.fault() || !in.at_end()) {
+      journal.fail(JournalFault::damaged);
+    } else {
+      into.saves.push_back({into.waits.size(), saved});
+    }
+    return;
+  }
   for (std::uint32_t i = 0; i < count && !in.fault(); ++i) {
     const std::uint32_t tag = in.varint();
     if (tag == click_tag) {
@@ -159,20 +189,28 @@ WaitResult read_payload(std::string_view bytes, Bytes& journal) {
       in.fail(JournalFault::damaged);
     }
   }
-  if (in.fault() || !in.at_end()) journal.fail(JournalFault::damaged);
-  return result;
+  if (in.fault() || !in.at_end()) {
+    journal.fail(JournalFault::damaged);
+    return;
+  }
+  into.waits.push_back(std::move(result));
 }
 
-WaitResult read_record(Bytes& in, std::uint32_t& chain) {
+// The next record into `journal`, which moves on past it only when it is whole.
+void read_record(Bytes& in, Journal& journal) {
   const std::size_t start = in.position();
   const std::uint32_t length = in.varint();
   if (length > longest_payload) in.fail(JournalFault::damaged);
   const std::string_view payload = in.take(length);
-  const std::uint32_t check = crc32(in.since(start), chain);
+  const std::uint32_t check = crc32(in.since(start), journal.chain);
   if (in.little_endian(check_size) != check) in.fail(JournalFault::damaged);
-  if (in.fault()) return {};
-  chain = check;
-  return read_payload(payload, in);
+  if (in.fault()) return;
+  const std::size_t waits = journal.waits.size();
+  read_payload(payload, in, journal);
+  if (in.fault()) return;
+  if (journal.waits.size() > waits) journal.last_wait = {start, journal.chain};
+  journal.chain = check;
+  journal.whole = in.position();
 }
 
 }  // namespace
@@ -180,10 +218,7 @@ WaitResult read_record(Bytes& in, std::uint32_t& chain) {
 std::string encode_header(const JournalHeader& header, std::uint32_t& chain) {
   std::string out(magic);
   out.push_back(static_cast<char>(header.lock_flags));
-  out.push_back(header.progress.opened ? 1 : 0);
-  put_little_endian(out, static_cast<std::uint16_t>(header.progress.failure), 2);
-  put_little_endian(out, header.progress.size, 8);
-  out.append(header.progress.digest.begin(), header.progress.digest.end());
+  put_binding(out, header.progress);
   chain = 0;
   put_check(out, out, chain);
   return out;
@@ -204,12 +239,16 @@ std::string encode_wait(const WaitResult& result, std::uint32_t& chain) {
     }
     put_varint(payload, count);
     payload += inputs;
-
-    const std::size_t start = out.size();
-    put_varint(out, static_cast<std::uint32_t>(payload.size()));
-    out += payload;
-    put_check(out, std::string_view(out).substr(start), chain);
+    put_record(out, payload, chain);
   } while (next < result.inputs.size());
+  return out;
+}
+
+std::string encode_save(const ProgressBinding& saved, std::uint32_t& chain) {
+  std::string payload(2, '\0');  // no lock keys, no inputs
+  put_binding(payload, saved);
+  std::string out;
+  put_record(out, payload, chain);
   return out;
 }
 
@@ -220,10 +259,9 @@ std::optional<JournalFault> read_journal(std::string_view bytes, Journal& journa
   if (bytes.size() < magic.size() && !magic.starts_with(bytes)) return JournalFault::foreign;
   Bytes in(bytes);
   journal.header = read_header(in, journal.chain);
-  while (!in.fault() && !in.at_end()) {
-    WaitResult wait = read_record(in, journal.chain);
-    if (!in.fault()) journal.waits.push_back(std::move(wait));
-  }
+  if (in.fault()) return in.fault();
+  journal.whole = in.position();
+  while (!in.fault() && !in.at_end()) read_record(in, journal);
   return in.fault();
 }
 

@@ -12,7 +12,14 @@
 //   payload: lock toggles (byte), input count (varint), the inputs:
 //           a keystroke as varint 2 * length and its bytes,
 //           a click as varint 1, then x and y (zigzag varints)
+//   or, for a save about to put its file in place: 0, 0 (a wait of nothing),
+//           then that file as the header binds one: opened, failure, size,
+//           SHA-256
 //
+// The records are chained, so every record before the first whose check
+// fails is known good: a journal cut or damaged at its end (as a power cut
+// leaves one) still holds the game up to there.
+
 // Numbers are little-endian; varints are LEB128 at their shortest, so that a
 // journal has one spelling only.
 
@@ -60,10 +67,34 @@ std::string encode_header(const JournalHeader& header, std::uint32_t& chain);
 // The records of one wait that brought something; `chain` moves on with each.
 std::string encode_wait(const WaitResult& result, std::uint32_t& chain);
 
+// The records of a save about to put its file in place; `chain` moves on.
+std::string encode_save(const ProgressBinding& saved, std::uint32_t& chain);
+
+// Where a record begins: the bytes before it, and the check that seeds its own.
+struct RecordStart {
+  std::size_t offset = 0;
+  std::uint32_t chain = 0;
+};
+
+// A save noted in the journal, after `waits_before` of its waits.
+struct SaveNote {
+  std::size_t waits_before = 0;
+  ProgressBinding saved;
+};
+
 struct Journal {
   JournalHeader header;
-  std::vector<WaitResult> waits;  // one per record, in order
+  std::vector<WaitResult> waits;  // one per wait record, in order
+  std::vector<SaveNote> saves;    // in order
   std::uint32_t chain = 0;        // the last check, for records written after these
+  std::size_t whole = 0;          // the bytes of the header and every record read
+  RecordStart last_wait;          // where the last wait record began
+  // The file a save was putting in place when the journal ended, if its note
+  // is the last record.
+  const ProgressBinding* last_save() const {
+    return !saves.empty() && saves.back().waits_before == waits.size() ? &saves.back().saved
+                                                                       : nullptr;
+  }
 };
 
 enum class JournalFault {
@@ -74,7 +105,9 @@ enum class JournalFault {
 };
 
 // Reads the bytes into `journal`: nothing when they are a journal, whole;
-// otherwise why they are refused (`journal` then holds nothing to use).
+// otherwise why not. A journal whose header was whole then holds every
+// record before the fault (`whole` is not 0); one refused at its header
+// holds nothing to use.
 std::optional<JournalFault> read_journal(std::string_view bytes, Journal& journal);
 
 }  // namespace vizer

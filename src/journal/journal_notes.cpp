@@ -35,6 +35,23 @@ void add_reason(std::string& note, Refusal why, int failure) {
   }
 }
 
+// How far a journal whole up to a fault brought the game back.
+std::string brought_back_up_to(Refusal why, std::size_t keys) {
+  std::string note =
+      "Your game was brought back up to key " + std::to_string(keys) + " of its journal, which is ";
+  note += why == Refusal::truncated ? "cut short" : "damaged";
+  note += " after it";
+  return note;
+}
+
+std::string stays_where_it_is(int keep_failure) {
+  std::string note = "its journal stays where it is (moving it aside failed: ";
+  note += failure_message(keep_failure);
+  note += "), and ";
+  note += lost_if_cut;
+  return note;
+}
+
 }  // namespace
 
 Refusal refusal_of(JournalFault fault) {
@@ -62,11 +79,15 @@ std::string not_restored(Refusal why, std::string_view kept_as, int failure) {
 std::string not_restored_and_kept(Refusal why, int keep_failure, int failure) {
   std::string note(not_back);
   add_reason(note, why, failure);
-  note += "; its journal stays where it is (moving it aside failed: ";
-  note += failure_message(keep_failure);
-  note += "), and ";
-  note += lost_if_cut;
-  return note;
+  return note + "; " + stays_where_it_is(keep_failure);
+}
+
+std::string restored_up_to(Refusal why, std::size_t keys, std::string_view kept_as) {
+  return brought_back_up_to(why, keys) + "; the journal is kept as " + std::string(kept_as);
+}
+
+std::string restored_up_to_and_kept(Refusal why, std::size_t keys, int keep_failure) {
+  return brought_back_up_to(why, keys) + "; " + stays_where_it_is(keep_failure);
 }
 
 std::string storage_failed(int failure) {

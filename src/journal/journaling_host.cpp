@@ -1,5 +1,6 @@
 #include "journal/journaling_host.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "display/screen.h"
@@ -8,12 +9,14 @@
 namespace vizer {
 
 JournalingHost::JournalingHost(Host& host, JournalWriter& writer, std::vector<WaitResult> restore,
-                               std::uint8_t lock_flags, const JournalWriter::Tell* tell)
+                               std::uint8_t lock_flags, const JournalWriter::Tell* tell,
+                               std::string restored)
     : host_(host),
       writer_(writer),
       restore_(std::move(restore)),
       lock_flags_(lock_flags),
       tell_(tell),
+      restored_(std::move(restored)),
       live_(restore_.empty()) {}
 
 void JournalingHost::present(const Screen& screen, std::span<const FrameRect> changed) {
@@ -34,6 +37,7 @@ WaitResult JournalingHost::wait(WaitFor why) {
   if (restoring()) {
     WaitResult result = std::move(restore_[next_++]);
     lock_flags_ ^= result.lock_toggles;
+    if (!restoring()) last_wait_ = result;
     return result;
   }
   go_live();
@@ -41,9 +45,23 @@ WaitResult JournalingHost::wait(WaitFor why) {
   WaitResult result = host_.wait(why);
   if (result.kind == WaitResult::Kind::keys) {
     lock_flags_ ^= result.lock_toggles;
-    if (!result.inputs.empty() || result.lock_toggles != 0) writer_.add(result);
+    if (!result.inputs.empty() || result.lock_toggles != 0) {
+      writer_.add(result);
+      last_wait_ = result;
+    }
   }
   return result;
+}
+
+bool JournalingHost::keep_for_next_start(std::size_t unread) {
+  // A save met in the middle of a restore has waits after it that the
+  // journal holds: they stay, as they are.
+  if (restoring()) return false;
+  WaitResult before = last_wait_;
+  before.inputs.erase(
+      before.inputs.end() - static_cast<std::ptrdiff_t>(std::min(before.inputs.size(), unread + 1)),
+      before.inputs.end());
+  return writer_.replace_last_wait(before);
 }
 
 void JournalingHost::lock_flags_written(std::uint8_t flags) {
@@ -77,7 +95,7 @@ void JournalingHost::go_live() {
   if (last_said_.said) say(last_said_);
   last_said_ = {};
   last_square_said_ = {};
-  if (tell_ != nullptr && *tell_) (*tell_)(journal_note::restored);
+  if (tell_ != nullptr && *tell_) (*tell_)(restored_);
 }
 
 void JournalingHost::say(const Kept& kept) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "journal/journal_notes.h"
 #include "journal/journal_writer.h"
 
 namespace vizer {
@@ -23,16 +24,20 @@ namespace vizer {
 class JournalingHost : public Host {
  public:
   // lock_flags: the shift-state byte the game starts with; tell, when given,
-  // says so once a restore of at least one wait is over, and must outlive
-  // the host.
+  // is told `restored` once a restore of at least one wait is over, and
+  // must outlive the host.
   JournalingHost(Host& host, JournalWriter& writer, std::vector<WaitResult> restore,
-                 std::uint8_t lock_flags, const JournalWriter::Tell* tell);
+                 std::uint8_t lock_flags, const JournalWriter::Tell* tell,
+                 std::string restored = std::string(journal_note::restored));
 
   void present(const Screen& screen, std::span<const FrameRect> changed) override;
   WaitResult wait(WaitFor why) override;
   void lock_flags_written(std::uint8_t flags) override;
   void warn(std::string_view line) override { host_.warn(line); }
   void announce(const Announcement& said) override;
+  // The journal takes back the answer that asked for the save, and what
+  // came unread after it in the same wait.
+  bool keep_for_next_start(std::size_t unread) override;
 
   // After the game's end: a game that ended during its restore has its last
   // screen presented now.
@@ -53,7 +58,9 @@ class JournalingHost : public Host {
   std::size_t next_ = 0;
   std::uint8_t lock_flags_;
   const JournalWriter::Tell* tell_;
+  std::string restored_;
   bool live_ = false;
+  WaitResult last_wait_;  // the last that brought the game anything
   // The announcements of the restore that the host still has to hear.
   struct Kept {
     bool said = false;

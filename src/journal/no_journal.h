@@ -11,6 +11,8 @@ class NoJournal : public JournalStorage {
   Contents read(std::size_t) override { return {}; }
   int begin(std::string_view) override { return 0; }
   int append(std::string_view) override { return 0; }
+  int cut_to(std::size_t) override { return 0; }
+  bool keeps() const override { return false; }
   std::optional<std::string> keep_aside(int&) override { return std::nullopt; }
   void remove() override {}
 };

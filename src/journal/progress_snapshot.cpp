@@ -24,7 +24,40 @@ class SnapshotInput : public InputFile {
   std::size_t next_ = 0;
 };
 
+// A save of the progress file, digested as it is written.
+class NotedSave : public OutputFile {
+ public:
+  NotedSave(std::unique_ptr<OutputFile> file, const ProgressSnapshot::BeforeSave& noted)
+      : file_(std::move(file)), noted_(noted) {}
+
+  void write(std::string_view bytes) override {
+    file_->write(bytes);
+    digest_.add(bytes);
+    size_ += bytes.size();
+  }
+  CommitReport commit() override {
+    ProgressBinding saved;
+    saved.opened = true;
+    saved.size = size_;
+    saved.digest = digest_.finish();
+    noted_(saved);
+    return file_->commit();
+  }
+
+ private:
+  std::unique_ptr<OutputFile> file_;
+  const ProgressSnapshot::BeforeSave& noted_;
+  Sha256 digest_;
+  std::uint64_t size_ = 0;
+};
+
 }  // namespace
+
+std::unique_ptr<OutputFile> ProgressSnapshot::open_output(std::string_view name) {
+  auto file = files_.open_output(name);
+  if (!before_save_ || name != progress_file_name) return file;
+  return std::make_unique<NotedSave>(std::move(file), before_save_);
+}
 
 ProgressSnapshot::ProgressSnapshot(FileSystem& files) : files_(files) {
   Sha256 digest;

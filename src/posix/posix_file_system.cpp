@@ -304,14 +304,17 @@ class ReplacingOutput : public OutputFile {
   }
 
   // Gives the temporary the old file's permission bits, and its group where
-  // the player may.
+  // the player may. A file its owner could not read becomes readable, since
+  // the new one holds the game's own progress.
   void take_mode_of_old_file() {
     if (!target_.existing) return;
     const int file = temporary_.file.get();
     if (::fchown(file, static_cast<uid_t>(-1), target_.existing->st_gid) != 0 && errno != EPERM) {
       raise_errno();
     }
-    if (::fchmod(file, (target_.existing->st_mode & permission_bits) | owner_read_write) != 0) {
+    const mode_t old_mode = target_.existing->st_mode & permission_bits;
+    const mode_t mode = (old_mode & S_IRUSR) != 0 ? old_mode : old_mode | owner_read_write;
+    if (::fchmod(file, mode) != 0) {
       raise_errno();
     }
   }

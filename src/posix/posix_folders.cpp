@@ -86,6 +86,8 @@ std::optional<std::string> PosixFolders::directory_problem(const std::string& pa
     if (S_ISDIR(status.st_mode)) return std::nullopt;
   } else if (errno == ENAMETOOLONG) {
     return path + ": name too long";
+  } else if (errno == ENOENT) {
+    return path + " does not exist";
   }
   return path + " is not a directory";
 }

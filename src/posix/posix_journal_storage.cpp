@@ -98,16 +98,27 @@ int PosixJournalStorage::begin(std::string_view bytes) {
   return write_all(journal_.get(), bytes);
 }
 
+int PosixJournalStorage::open_journal() {
+  if (journal_.get() >= 0) return 0;
+  int failure = 0;
+  const Descriptor directory = open_directory(failure);
+  if (directory.get() < 0) return failure;
+  journal_ =
+      Descriptor(::openat(directory.get(), name.c_str(), O_WRONLY | O_APPEND | common_flags));
+  return journal_.get() < 0 ? failure_for(errno) : 0;
+}
+
 int PosixJournalStorage::append(std::string_view bytes) {
-  if (journal_.get() < 0) {
-    int failure = 0;
-    const Descriptor directory = open_directory(failure);
-    if (directory.get() < 0) return failure;
-    journal_ =
-        Descriptor(::openat(directory.get(), name.c_str(), O_WRONLY | O_APPEND | common_flags));
-    if (journal_.get() < 0) return failure_for(errno);
-  }
+  if (const int failure = open_journal(); failure != 0) return failure;
   return write_all(journal_.get(), bytes);
+}
+
+int PosixJournalStorage::cut_to(std::size_t size) {
+  if (const int failure = open_journal(); failure != 0) return failure;
+  while (::ftruncate(journal_.get(), static_cast<off_t>(size)) != 0) {
+    if (errno != EINTR) return failure_for(errno);
+  }
+  return 0;
 }
 
 std::optional<std::string> PosixJournalStorage::keep_aside(int& failure) {

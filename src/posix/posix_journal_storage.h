@@ -21,12 +21,15 @@ class PosixJournalStorage : public JournalStorage {
   Contents read(std::size_t at_most) override;
   int begin(std::string_view bytes) override;
   int append(std::string_view bytes) override;
+  int cut_to(std::size_t size) override;
   std::optional<std::string> keep_aside(int& failure) override;
   void remove() override;
 
  private:
   // The game's directory, opened anew each time, as the progress file's is.
   Descriptor open_directory(int& failure) const;
+  // The journal open for appending: 0, or the failure.
+  int open_journal();
   // A file of the directory as the player reaches it from the current one.
   std::string shown(const std::string& file) const;
 

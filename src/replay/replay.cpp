@@ -61,6 +61,14 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     err << "vizer-replay: " << *problem << "\n";
     return 1;
   }
+  // A replay reads and saves the progress file, and keeps its journal with
+  // --journal, as a game does: beside a game, or another replay, it would
+  // write over their work.
+  const ProgressLock lock = lock_progress_file(options.dir);
+  if (!lock.held) {
+    err << "vizer-replay: " << lock_refusal(lock, options.dir) << "\n";
+    return 1;
+  }
 
   std::ofstream announcements_file;
   std::ostream* announcements = nullptr;

@@ -26,6 +26,10 @@ int BrowserJournalStorage::append(std::string_view bytes) {
   return page::append_to_file(journal_file_name, bytes);
 }
 
+int BrowserJournalStorage::cut_to(std::size_t size) {
+  return page::cut_file(journal_file_name, size);
+}
+
 std::optional<std::string> BrowserJournalStorage::keep_aside(int& failure) {
   for (int attempt = 0; attempt < kept_name_attempts; ++attempt) {
     const std::string kept = kept_journal_name(attempt);

@@ -19,6 +19,7 @@ int vizer_page_copy_stored(const char* name, int length, char* out, int capacity
 int vizer_page_store(const char* name, int length, const char* bytes, int size);
 int vizer_page_keep_aside(const char* name, int length, const char* kept, int kept_length);
 int vizer_page_append(const char* name, int length, const char* bytes, int size);
+int vizer_page_cut(const char* name, int length, int size);
 void vizer_page_remove(const char* name, int length);
 }
 
@@ -100,6 +101,10 @@ std::optional<std::string> keep_aside(std::string_view name, int& failure) {
 
 int append_to_file(std::string_view name, std::string_view bytes) {
   return vizer_page_append(name.data(), size_of(name), bytes.data(), size_of(bytes));
+}
+
+int cut_file(std::string_view name, std::size_t size) {
+  return vizer_page_cut(name.data(), size_of(name), static_cast<int>(size));
 }
 
 void remove_file(std::string_view name) {

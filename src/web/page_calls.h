@@ -54,6 +54,10 @@ int copy_stored(std::string_view name, std::string_view kept);
 // number.
 int append_to_file(std::string_view name, std::string_view bytes);
 
+// Keeps the first `size` bytes of what is stored under a file name: 0, or a
+// failure number.
+int cut_file(std::string_view name, std::size_t size);
+
 // Forgets the entry of a file name.
 void remove_file(std::string_view name);
 

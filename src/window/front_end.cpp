@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -12,7 +11,6 @@
 #include "desktop/system.h"
 #include "journal/journaled_game.h"
 #include "output/ansi_screen.h"
-#include "progress/progress_file.h"
 #include "window/game_window.h"
 #include "window/real_num_lock.h"
 #include "window/sdl_host.h"
@@ -35,13 +33,6 @@ std::optional<std::string> game_folder_problem(const Folder& folder, const Folde
 
 // How long a note of the journal stays in the title.
 constexpr std::chrono::seconds journal_note_time{4};
-
-// The progress file of a folder as the player finds it from anywhere.
-std::string progress_file_shown(const std::string& folder) {
-  std::error_code ignored;
-  const std::filesystem::path absolute = std::filesystem::absolute(folder, ignored);
-  return (absolute.lexically_normal() / std::string(progress_file_name)).string();
-}
 
 int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& places) {
   RealNumLock num_lock(window.sdl_window());
@@ -90,10 +81,9 @@ int run_front_end(const FrontEndOptions& options) {
     return 1;
   }
   // Before anything is read or written: a second game touches nothing.
-  const std::unique_ptr<GameLock> lock = lock_progress_file(places.game.path);
-  if (!lock) {
-    const std::string message =
-        "vizer is already running with " + progress_file_shown(places.game.path);
+  const ProgressLock lock = lock_progress_file(places.game.path);
+  if (!lock.held) {
+    const std::string message = lock_refusal(lock, places.game.path);
     std::cerr << message << "\n";
     // Started from the menu, the game has no terminal to say it on.
     if (options.desktop) {

@@ -83,8 +83,11 @@ std::optional<std::string> WindowsFolders::directory_problem(const std::string& 
   const DWORD attributes = full ? GetFileAttributesW(full->c_str()) : INVALID_FILE_ATTRIBUTES;
   if (attributes != INVALID_FILE_ATTRIBUTES) {
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
-  } else if (GetLastError() == ERROR_FILENAME_EXCED_RANGE || names_too_long(path)) {
+  } else if (const DWORD error = GetLastError();
+             error == ERROR_FILENAME_EXCED_RANGE || names_too_long(path)) {
     return path + ": name too long";
+  } else if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+    return path + " does not exist";
   }
   return path + " is not a directory";
 }

@@ -8,7 +8,11 @@
 // itself as well, on a byte of its own far past any data (locks on Windows
 // keep others from the bytes they cover), apart from the one a save in
 // place locks for a moment. It is opened sharing everything, so that the
-// game's own saves, and any reader, go on as before.
+// game's own saves, and any reader, go on as before. A file of one link is
+// not held open, since Windows renames no file over one that is open; so a
+// hard link made to it while a game plays is beyond the lock here. A lock
+// the system cannot take for any reason but another game's refuses the
+// game.
 
 #include <windows.h>
 
@@ -18,6 +22,7 @@
 #include "windows/handle.h"
 #include "windows/link_target.h"
 #include "windows/wide_text.h"
+#include "windows/windows_errors.h"
 
 namespace vizer {
 namespace {
@@ -56,31 +61,39 @@ Handle open_lock_file(const std::wstring& directory) {
   }
 }
 
+// Why the system did not take a lock.
+ProgressLock refused(DWORD error) {
+  return {nullptr, error == ERROR_LOCK_VIOLATION ? std::string() : windows_error_text(error)};
+}
+
 }  // namespace
 
-std::unique_ptr<GameLock> lock_progress_file(const std::string& folder) {
+ProgressLock lock_progress_file(const std::string& folder) {
   auto lock = std::make_unique<WindowsGameLock>();
   try {
     const Target target =
         resolve_target(directory_path(folder), widened(progress_file_name).value_or(L""));
     // The file of several links first: a game refused there has made no
-    // lock file of its own to remove again.
+    // lock file of its own to remove again. A file this game cannot open it
+    // cannot save over.
     if (target.existing && target.existing->nNumberOfLinks > 1) {
       lock->file = open_file(target.path(), GENERIC_READ, share_all, OPEN_EXISTING, 0);
-      if (lock->file && !lock_byte(lock->file.get(), locked_byte_high, locked_byte_low) &&
-          GetLastError() == ERROR_LOCK_VIOLATION) {
-        return nullptr;
+      if (lock->file && !lock_byte(lock->file.get(), locked_byte_high, locked_byte_low)) {
+        return refused(GetLastError());
       }
     }
     lock->directory = open_lock_file(target.directory);
-    if (lock->directory && !lock_byte(lock->directory.get(), 0, 0)) {
-      if (GetLastError() == ERROR_LOCK_VIOLATION) return nullptr;
-      lock->directory.close();
+    if (!lock->directory) {
+      // A directory that takes no new file: a game saves there only in
+      // place, into the file locked above.
+      if (GetLastError() == ERROR_ACCESS_DENIED) return {std::move(lock), {}};
+      return refused(GetLastError());
     }
+    if (!lock_byte(lock->directory.get(), 0, 0)) return refused(GetLastError());
   } catch (const Failure&) {
     // A folder or a link that leads nowhere: the game will say so itself.
   }
-  return lock;
+  return {std::move(lock), {}};
 }
 
 }  // namespace vizer

@@ -139,6 +139,23 @@ int WindowsJournalStorage::append(std::string_view bytes) {
   return write_all(journal_.get(), bytes);
 }
 
+int WindowsJournalStorage::cut_to(std::size_t size) {
+  int failure = 0;
+  const std::wstring path = journal_path(failure);
+  if (path.empty()) return failure;
+  // A handle of its own: one that only appends cannot move the end back.
+  const Handle file =
+      open_file(path, GENERIC_WRITE, share_all, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT);
+  if (!file) return last_failure();
+  if (!is_plain_file(file.get())) return failure::path_file_access_error;
+  LARGE_INTEGER end{};
+  end.QuadPart = static_cast<LONGLONG>(size);
+  if (!SetFilePointerEx(file.get(), end, nullptr, FILE_BEGIN) || !SetEndOfFile(file.get())) {
+    return last_failure();
+  }
+  return 0;
+}
+
 std::optional<std::string> WindowsJournalStorage::keep_aside(int& failure) {
   journal_.close();
   const std::wstring path = journal_path(failure);

@@ -20,6 +20,7 @@ class WindowsJournalStorage : public JournalStorage {
   Contents read(std::size_t at_most) override;
   int begin(std::string_view bytes) override;
   int append(std::string_view bytes) override;
+  int cut_to(std::size_t size) override;
   std::optional<std::string> keep_aside(int& failure) override;
   void remove() override;
 

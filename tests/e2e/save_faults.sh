@@ -12,8 +12,9 @@
 #   save removes any name it left;
 # - kill -9 at random moments (VIZER_KILL_RUNS runs, default 200): every file
 #   left whole, and the names left beside it counted;
-# - two games saving at once, into a plain file or into one of two links,
-#   leave one game's file whole.
+# - two games started at once, on a plain file or on one of two links: the
+#   second refuses while the first plays, and the file left is one game's,
+#   whole.
 set -euo pipefail
 
 replay=${1:?usage: save_faults.sh <path of vizer-replay>}
@@ -269,7 +270,15 @@ echo "kill -9: $runs runs, $killed killed, $saved saved; $left left a name besid
 # --- Two games saving at once ---------------------------------------------------------
 
 # Each game may find the other's save at start; R renews it then, and
-# otherwise is a letter that the next one replaces.
+# otherwise is a letter that the next one replaces. A game that finds the
+# other one playing refuses (status 1) and touches nothing.
+
+# 0 when the game ran, 1 when it refused because the other one plays.
+ran_or_refused() {  # STATUS ERR-FILE
+  [ "$1" = 0 ] && return 0
+  [ "$1" = 1 ] && grep -qx "vizer-replay: vizer is already running with .*" "$2" && return 0
+  fail "a game of two ended with $1: $(cat "$2")"
+}
 
 progress A 1 >"$work/a"
 progress B 1 >"$work/b"
@@ -277,10 +286,14 @@ for layout in plain linked; do
   for ((i = 0; i < 25; i++)); do
     fresh_game blank
     [ "$layout" = linked ] && ln "$game/vizer5.sav" "$game/other"
-    "$replay" --dir "$game" --out "$work/out-a" -e 'x r a <Esc> y' 2>/dev/null &
+    "$replay" --dir "$game" --out "$work/out-a" -e 'x r a <Esc> y' 2>"$work/err-a" &
     first=$!
-    "$replay" --dir "$game" --out "$work/out-b" -e 'x r b <Esc> y' 2>/dev/null || fail "game b failed"
-    wait "$first" || fail "game a failed"
+    status=0
+    "$replay" --dir "$game" --out "$work/out-b" -e 'x r b <Esc> y' 2>"$work/err-b" || status=$?
+    ran_or_refused "$status" "$work/err-b"
+    status=0
+    wait "$first" || status=$?
+    ran_or_refused "$status" "$work/err-a"
     same "$game/vizer5.sav" a || same "$game/vizer5.sav" b || fail "two games ($layout): mixed file"
     if [ "$layout" = linked ]; then
       cmp -s "$game/vizer5.sav" "$game/other" || fail "two games: the links differ"

@@ -106,7 +106,7 @@ expect_only_one_shot "$work/chosen/vizer-0001.png" "with --dir"
 
 "$vizer" --dir "$work/nowhere" 2>"$work/game.err"
 [ $? = 1 ] || fail "a --dir that does not exist must give exit status 1"
-grep -qxF "vizer: $work/nowhere is not a directory" "$work/game.err" ||
+grep -qxF "vizer: $work/nowhere does not exist" "$work/game.err" ||
   fail "a --dir that does not exist is not reported"
 long_dir="/$(head -c 5000 /dev/zero | tr '\0' d)"
 "$vizer" --dir "$long_dir" 2>"$work/game.err"

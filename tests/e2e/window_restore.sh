@@ -8,8 +8,8 @@
 # keys so far), its title says so, and the game plays on to the progress
 # file of the uncut game. After Esc and N the next start is the original's.
 # A second game on the same progress file (the same folder, a link to the
-# file, from the menu with a message box) refuses with status 1 and touches
-# nothing; the first plays on and saves.
+# file, from the menu with a message box, the replay tool) refuses with
+# status 1 and touches nothing; the first plays on and saves.
 #
 # Usage: window_restore.sh VIZER-REPLAY VIZER
 # VIZER_RESTORE_CUTS (default 20) random cut points besides the three fixed
@@ -138,6 +138,12 @@ for folder in "$dir" "$work/linked"; do
   [ "$(cat "$work/second.err")" = "vizer is already running with $folder/vizer5.sav" ] ||
     fail "a second game in $folder said: $(cat "$work/second.err")"
 done
+# The replay tool, which reads and writes the same files, refuses as well.
+"$replay" --dir "$dir" --out "$work/beside" --journal -e 'x c z' 2>"$work/second.err"
+status=$?
+[ "$status" = 1 ] || fail "vizer-replay beside the game ended with $status, expected 1"
+[ "$(cat "$work/second.err")" = "vizer-replay: vizer is already running with $dir/vizer5.sav" ] ||
+  fail "vizer-replay beside the game said: $(cat "$work/second.err")"
 # From the menu, where no terminal shows it, a message box says it too.
 "$vizer" --desktop --dir "$dir" >"$work/second.out" 2>"$work/second.err" &
 second_pid=$!

@@ -53,6 +53,20 @@ TEST_F(Journal, BeginReplacesAJournalLeftStanding) {
   EXPECT_EQ(dir.read(journal), "new+more");
 }
 
+// Cut back, by the game that writes it or by the next one, the journal goes
+// on from there.
+TEST_F(Journal, CutBackItGoesOnFromThere) {
+  ASSERT_EQ(storage.begin("head+one"), 0);
+  ASSERT_EQ(storage.append("+part"), 0);
+  ASSERT_EQ(storage.cut_to(8), 0);
+  ASSERT_EQ(storage.append("+two"), 0);
+  EXPECT_EQ(dir.read(journal), "head+one+two");
+  NativeJournalStorage next(dir.path().string());
+  ASSERT_EQ(next.cut_to(4), 0);
+  ASSERT_EQ(next.append("+three"), 0);
+  EXPECT_EQ(dir.read(journal), "head+three");
+}
+
 TEST_F(Journal, KeptAsideUnderTheNextFreeName) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     dir.write(journal, "journal " + std::to_string(attempt));

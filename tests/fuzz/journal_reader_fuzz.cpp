@@ -1,7 +1,7 @@
-// Random journals: reading one may refuse it but never crash or hang; a
-// journal read has one spelling only (written again it gives the same
-// bytes); and its waits, replayed into a whole game, end the game's run
-// however strange they are. Each input is tried as it comes, and again cut
+// Random journals: reading one may refuse it but never crash or hang; the
+// records read, whole or up to a fault, have one spelling only (written
+// again they give the same bytes); and their waits, replayed into a whole
+// game, end the game's run however strange they are. Each input is tried as it comes, and again cut
 // into record payloads given good lengths and checks, so that what lies
 // behind the checks is explored as well.
 
@@ -55,18 +55,26 @@ std::string with_good_checks(std::string_view bytes) {
 
 void try_journal(std::string_view bytes) {
   vizer::Journal journal;
-  if (vizer::read_journal(bytes, journal)) return;
+  const auto fault = vizer::read_journal(bytes, journal);
+  if (fault && journal.whole == 0) return;
 
   std::uint32_t chain = 0;
   std::string again = vizer::encode_header(journal.header, chain);
-  for (const vizer::WaitResult& wait : journal.waits) again += vizer::encode_wait(wait, chain);
-  check(again == bytes);
+  auto save = journal.saves.begin();
+  for (std::size_t i = 0; i <= journal.waits.size(); ++i) {
+    for (; save != journal.saves.end() && save->waits_before == i; ++save) {
+      again += vizer::encode_save(save->saved, chain);
+    }
+    if (i < journal.waits.size()) again += vizer::encode_wait(journal.waits[i], chain);
+  }
+  check(again == bytes.substr(0, journal.whole));
+  check(fault || journal.whole == bytes.size());
   check(chain == journal.chain);
 
   AfterTheJournal after;
   vizer::testing::MemoryJournalStorage storage;
   vizer::JournalWriter writer(storage, journal.header, nullptr);
-  writer.go_on_after(chain);
+  writer.go_on_after(journal.whole, chain, journal.last_wait);
   const std::uint8_t lock_flags = journal.header.lock_flags;
   vizer::JournalingHost host(after, writer, std::move(journal.waits), lock_flags, nullptr);
   vizer::fuzzing::NoFiles files;

@@ -73,6 +73,41 @@ TEST(JournalFormat, WhatIsWrittenIsReadBackWaitByWait) {
   EXPECT_EQ(read_whole(more).waits.back().inputs, std::vector<Input>{"z"});
 }
 
+// A save's note stands between the waits where it was written; only one that
+// ends the journal is its last save.
+TEST(JournalFormat, ASavesNoteIsReadInItsPlace) {
+  ProgressBinding saved = some_header().progress;
+  saved.size = 140;
+  std::uint32_t chain = 0;
+  std::string bytes = encode_header(some_header(), chain);
+  bytes += encode_wait(keys({" "}), chain);
+  const std::size_t last_wait = bytes.size();
+  bytes += encode_wait(keys({"y"}), chain);
+  bytes += encode_save(saved, chain);
+  Journal journal = read_whole(bytes);
+  EXPECT_EQ(journal.waits.size(), 2u);
+  ASSERT_NE(journal.last_save(), nullptr);
+  EXPECT_EQ(*journal.last_save(), saved);
+  EXPECT_EQ(journal.last_wait.offset, last_wait);
+  EXPECT_EQ(journal.whole, bytes.size());
+  bytes += encode_wait(keys({"z"}), chain);
+  journal = read_whole(bytes);
+  EXPECT_EQ(journal.last_save(), nullptr);
+  ASSERT_EQ(journal.saves.size(), 1u);
+  EXPECT_EQ(journal.saves[0].waits_before, 2u);
+}
+
+// Every record before a fault is read, and where they end.
+TEST(JournalFormat, TheRecordsBeforeAFaultAreRead) {
+  const std::string bytes = journal_of(some_header(), some_waits());
+  const std::string good = journal_of(some_header(), {some_waits()[0], some_waits()[1]});
+  Journal journal;
+  EXPECT_EQ(read_journal(bytes.substr(0, good.size() + 3), journal), JournalFault::truncated);
+  EXPECT_EQ(journal.waits.size(), 2u);
+  EXPECT_EQ(journal.whole, good.size());
+  EXPECT_EQ(journal.chain, read_whole(good).chain);
+}
+
 TEST(JournalFormat, AWaitOfVeryManyInputsTakesSeveralRecordsInTheSameOrder) {
   std::vector<Input> typed;
   for (int i = 0; i < 600; ++i) typed.emplace_back(std::string(1, static_cast<char>('a' + i % 26)));

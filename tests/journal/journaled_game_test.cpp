@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "host/failure.h"
 #include "host/keystroke.h"
 #include "journal/journal_notes.h"
+#include "journal/progress_snapshot.h"
 #include "output/frame.h"
 #include "support/memory_journal_storage.h"
 #include "support/native_file_system.h"
@@ -41,6 +43,30 @@ struct GameRun {
   std::vector<testing::ScriptedHost::Said> said;
 };
 
+// The game's files, whose saves fail with `refusal` while it is set, as on
+// a full disk: each fails as it puts its file in place.
+class RefusingSaves : public FileSystem {
+ public:
+  explicit RefusingSaves(FileSystem& files) : files_(files) {}
+  std::unique_ptr<InputFile> open_input(std::string_view name) override {
+    return files_.open_input(name);
+  }
+  std::unique_ptr<OutputFile> open_output(std::string_view name) override {
+    struct Refused : OutputFile {
+      explicit Refused(int number) : failure(number) {}
+      void write(std::string_view) override {}
+      CommitReport commit() override { raise_failure(failure); }
+      int failure;
+    };
+    if (refusal != 0) return std::make_unique<Refused>(refusal);
+    return files_.open_output(name);
+  }
+  int refusal = 0;
+
+ private:
+  FileSystem& files_;
+};
+
 class JournaledGames : public ::testing::Test {
  protected:
   GameRun play(const std::vector<std::string>& keys, std::uint8_t lock_flags = 0) {
@@ -56,7 +82,7 @@ class JournaledGames : public ::testing::Test {
     // Each run a start of its own, with a storage of its own: what the last
     // one held open is let go, as when its process ended.
     NativeJournalStorage this_start(dir.path().string());
-    JournaledGame game(host, files, this_start, lock_flags,
+    JournaledGame game(host, saves, this_start, lock_flags,
                        [&run](std::string_view note) { run.notes.emplace_back(note); });
     run.end = game.run();
     run.presents = host.presents;
@@ -80,6 +106,7 @@ class JournaledGames : public ::testing::Test {
 
   testing::TempDir dir;
   NativeFileSystem files{dir.path().string()};
+  RefusingSaves saves{files};
   NativeJournalStorage storage{dir.path().string()};
 };
 
@@ -212,14 +239,91 @@ TEST_F(JournaledGames, TheGamesOwnEndClearsTheJournal) {
   EXPECT_EQ(after_no.state.entries[1], "");
 }
 
+// A save that failed keeps the journal, without the answer that asked for
+// the save: the next start brings the game back to the question, whatever
+// failed, and row 25 says so. Saved then, the progress is the uncut game's.
+TEST_F(JournaledGames, AFailedSaveComesBackAtTheQuestion) {
+  const std::vector<std::string> keys = {" ", "c", down, "q", right, "z", esc};
+  for (const int refusal : {failure::disk_full, failure::path_file_access_error}) {
+    SCOPED_TRACE(refusal);
+    storage.remove();
+    std::filesystem::remove(dir.path() / "vizer5.sav");
+    const GameRun asked = play(keys);
+    std::vector<std::string> answered = keys;
+    answered.push_back("y");
+    saves.refusal = refusal;
+    const GameRun failed = play({"y"});
+    saves.refusal = 0;
+    EXPECT_EQ(failed.end.reason, EndReason::failed_save);
+    const std::string message =
+        "NOT saved to vizer5.sav: " + std::string(failure_message(refusal)) +
+        "; the next start brings it back";
+    EXPECT_EQ(failed.end.message, message);
+    EXPECT_LE(message.size(), std::size_t{Screen::columns});
+    EXPECT_TRUE(journal_exists());
+    EXPECT_FALSE(dir.exists("vizer5.sav"));
+
+    const GameRun back = play({});
+    EXPECT_EQ(back.notes, std::vector<std::string>{std::string(journal_note::restored)});
+    EXPECT_EQ(back.shown.pixels, asked.shown.pixels);
+    const GameRun saved = play({"y"});
+    EXPECT_EQ(saved.end.reason, EndReason::quit);
+    EXPECT_FALSE(journal_exists());
+    const std::string progress = dir.read("vizer5.sav");
+    std::filesystem::remove(dir.path() / "vizer5.sav");
+    play(answered);
+    EXPECT_EQ(dir.read("vizer5.sav"), progress);
+  }
+}
+
+// A kill after the save put its file in place but before the journal went:
+// the next start finds the file the journal's save wrote, and drops the
+// journal without a word. A file changed in any other way still refuses it.
+TEST_F(JournaledGames, AJournalWhoseSaveIsInTheFileGoesQuietly) {
+  play({" ", "h", esc});
+  const std::string asked = dir.read(std::string(journal_file_name));
+  play({"y"});
+  const std::string saved = dir.read("vizer5.sav");
+  // What the save's note added to the journal, before it put the file in place.
+  const ProgressBinding binding = ProgressSnapshot(files).binding();
+  Journal journal;
+  ASSERT_FALSE(read_journal(asked, journal));
+  std::uint32_t chain = journal.chain;
+  WaitResult answer;
+  answer.inputs.emplace_back("y");
+  std::string left = asked + encode_wait(answer, chain);
+  left += encode_save(binding, chain);
+  replace_journal(left);
+  GameRun next = play({});
+  EXPECT_TRUE(next.notes.empty());
+  EXPECT_FALSE(journal_exists());
+  EXPECT_EQ(dir.read("vizer5.sav"), saved);
+
+  replace_journal(left);
+  dir.write("vizer5.sav", progress_with_hi());
+  next = play({});
+  ASSERT_EQ(next.notes.size(), 1u);
+  EXPECT_TRUE(next.notes[0].starts_with(
+      "Your last game was not brought back: vizer5.sav changed since it began"));
+}
+
+// An empty journal, as a game ended between making it and writing to it
+// leaves, is no journal.
+TEST_F(JournaledGames, AnEmptyJournalIsNoJournal) {
+  replace_journal("");
+  const GameRun next = play({" "});
+  EXPECT_TRUE(next.notes.empty());
+  EXPECT_FALSE(dir.exists(kept_journal_name(0)));
+}
+
 std::string flipped(std::string bytes, std::size_t at) {
   bytes[at] = static_cast<char>(bytes[at] ^ 0x10);
   return bytes;
 }
 
-// A journal that does not belong to the progress file as it stands, or that
-// is damaged, cut or foreign, is kept aside as it was, with a note; the game
-// starts afresh and journals anew.
+// A journal that does not belong to the progress file as it stands, or whose
+// header is damaged, cut or foreign, is kept aside as it was, with a note;
+// the game starts afresh and journals anew.
 TEST_F(JournaledGames, AJournalThatCannotBeTrustedIsKeptAsideAndTheGameStartsAfresh) {
   const std::string kept_name = kept_journal_name(0);
   const GameRun fresh = play({});
@@ -232,9 +336,8 @@ TEST_F(JournaledGames, AJournalThatCannotBeTrustedIsKeptAsideAndTheGameStartsAfr
       {"the progress file changed",
        [this](std::string&) { dir.write("vizer5.sav", progress_with_hi()); },
        "vizer5.sav changed since it began"},
-      {"a damaged record", [](std::string& j) { j = flipped(j, j.size() - 6); },
-       "its journal is damaged"},
-      {"cut short", [](std::string& j) { j.resize(j.size() - 3); }, "its journal is cut short"},
+      {"a damaged header", [](std::string& j) { j = flipped(j, 20); }, "its journal is damaged"},
+      {"cut short in its header", [](std::string& j) { j.resize(30); }, "its journal is cut short"},
       {"foreign", [](std::string& j) { j = "PK\x03\x04 not a journal at all"; },
        "its journal is not one this game wrote"},
   };
@@ -259,6 +362,107 @@ TEST_F(JournaledGames, AJournalThatCannotBeTrustedIsKeptAsideAndTheGameStartsAfr
     EXPECT_TRUE(journal_exists());
     storage.remove();
   }
+}
+
+// A journal cut, damaged or followed by garbage at any byte, as a power cut
+// or a failing disk leaves one: each start brings back exactly the game of
+// the whole records before the fault (never another), says how far, keeps
+// the file aside and journals on after those records. A fault in the header
+// refuses the whole journal.
+TEST_F(JournaledGames, AJournalSpoiledAtAnyByteBringsBackExactlyItsWholeRecords) {
+  const std::vector<std::string> keys = {" ", "h", right, "i", down, "q", esc};
+  std::vector<PlayState> after;  // the game after each number of keys
+  for (std::size_t n = 0; n <= keys.size(); ++n) {
+    storage.remove();
+    after.push_back(play({keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(n)}).state);
+  }
+  const std::string journal = dir.read(std::string(journal_file_name));
+  // Where the header and each record end.
+  std::uint32_t chain = 0;
+  std::vector<std::size_t> ends = {encode_header({}, chain).size()};
+  for (const std::string& key : keys) {
+    WaitResult wait;
+    wait.inputs.emplace_back(key);
+    ends.push_back(ends.back() + encode_wait(wait, chain).size());
+  }
+  ASSERT_EQ(ends.back(), journal.size());
+
+  struct Spoil {
+    const char* what;
+    std::function<std::string(std::size_t at)> bytes;
+  };
+  const std::vector<Spoil> spoils = {
+      {"cut", [&](std::size_t at) { return journal.substr(0, at); }},
+      {"zeroed from there",
+       [&](std::size_t at) {
+         return journal.substr(0, at) + std::string(journal.size() - at, '\0');
+       }},
+      {"a byte changed", [&](std::size_t at) { return flipped(journal, at); }},
+      {"garbage after", [&](std::size_t at) { return journal.substr(0, at) + "\x05garbage!"; }},
+      {"a record repeated",
+       [&](std::size_t at) {
+         // The record that ends first after `at`, written twice.
+         const auto end = std::upper_bound(ends.begin() + 1, ends.end(), at);
+         return end == ends.end()
+                    ? journal + "\0"
+                    : journal.substr(0, *end) + journal.substr(*(end - 1), *end - *(end - 1));
+       }},
+  };
+  const std::string kept = (dir.path() / kept_journal_name(0)).string();
+  for (const Spoil& spoil : spoils) {
+    for (std::size_t at = 0; at < journal.size(); ++at) {
+      SCOPED_TRACE(std::string(spoil.what) + " at " + std::to_string(at));
+      const std::string spoiled = spoil.bytes(at);
+      std::filesystem::remove(kept);
+      replace_journal(spoiled);
+      const bool whole_journal = std::string_view(spoil.what) == "cut" &&
+                                 std::find(ends.begin(), ends.end(), at) != ends.end();
+      // The whole records before the fault.
+      std::size_t waits = static_cast<std::size_t>(
+          std::upper_bound(ends.begin() + 1, ends.end(), at) - (ends.begin() + 1));
+      if (std::string_view(spoil.what) == "a record repeated")
+        waits = std::min(waits + 1, keys.size());
+
+      const GameRun back = play({});
+      EXPECT_EQ(back.restored_waits, waits);
+      EXPECT_EQ(back.state.entries, after[waits].entries);
+      EXPECT_EQ(back.state.current_square, after[waits].current_square);
+      EXPECT_EQ(back.state.across_active, after[waits].across_active);
+      if (at == 0 && spoiled.empty()) {
+        EXPECT_TRUE(back.notes.empty());
+        EXPECT_FALSE(journal_exists());
+      } else if (at < ends[0] && std::string_view(spoil.what) != "a record repeated") {
+        ASSERT_EQ(back.notes.size(), 1u);
+        EXPECT_TRUE(back.notes[0].starts_with("Your last game was not brought back: its journal "));
+        EXPECT_EQ(dir.read(kept_journal_name(0)), spoiled);
+        EXPECT_FALSE(journal_exists());
+      } else if (whole_journal) {
+        EXPECT_EQ(back.notes, waits == 0
+                                  ? std::vector<std::string>{}
+                                  : std::vector<std::string>{std::string(journal_note::restored)});
+        EXPECT_FALSE(dir.exists(kept_journal_name(0)));
+      } else if (waits == 0) {
+        ASSERT_EQ(back.notes.size(), 1u);
+        EXPECT_TRUE(
+            back.notes[0].starts_with("Your last game was not brought back: its journal is "));
+        EXPECT_EQ(dir.read(kept_journal_name(0)), spoiled);
+      } else {
+        ASSERT_EQ(back.notes.size(), 1u);
+        const std::string how_far = "Your game was brought back up to key " +
+                                    std::to_string(waits) + " of its journal, which is ";
+        EXPECT_TRUE(back.notes[0].starts_with(how_far)) << back.notes[0];
+        EXPECT_TRUE(back.notes[0].ends_with(" after it; the journal is kept as " + kept))
+            << back.notes[0];
+        EXPECT_EQ(dir.read(kept_journal_name(0)), spoiled);
+        EXPECT_EQ(dir.read(std::string(journal_file_name)), journal.substr(0, ends[waits]));
+      }
+    }
+  }
+  // The journal begun again from the whole records goes on from them.
+  replace_journal(journal.substr(0, ends[3]) + std::string(9, '\0'));
+  play({});
+  play({"i"});
+  EXPECT_EQ(play({}).state.entries, after[4].entries);
 }
 
 TEST_F(JournaledGames, AJournalOfNoWaitsGoesQuietly) {
@@ -289,17 +493,95 @@ struct MemoryGames : ::testing::Test {
   testing::MemoryJournalStorage storage;
 };
 
-// A storage that fails says so once; the journal goes, since what it held
-// would bring back less than the player typed, and the game plays on.
-TEST_F(MemoryGames, AFailingStorageIsToldOnceAndTheGamePlaysOn) {
+// A storage that fails says so once and keeps what it holds; a write it took
+// in part is cut back to the whole records, and those not written go with
+// the next write that succeeds. The game plays on throughout.
+TEST_F(MemoryGames, AFailingStorageKeepsWhatItHoldsAndCatchesUp) {
+  struct Case {
+    const char* what;
+    bool writes_part;  // each failing write adds some of its bytes
+    bool recovers;     // the storage works again before the last key
+  };
+  for (const Case& c : std::vector<Case>{{"refused", false, true},
+                                         {"written in part", true, true},
+                                         {"never again", true, false}}) {
+    SCOPED_TRACE(c.what);
+    storage = {};
+    testing::ShadowHost host;
+    host.press(" ");
+    host.press("a");
+    host.press(right);
+    host.then_check([&] {
+      storage.write_failure = failure::disk_full;
+      storage.writes_part = c.writes_part;
+    });
+    std::optional<std::string> before;
+    host.then_check([&] { before = storage.bytes; });
+    host.press("b");
+    host.press(right);
+    host.then_check([&] {
+      EXPECT_EQ(storage.bytes, before);
+      if (c.recovers) storage.write_failure = 0;
+    });
+    host.press("c");
+    std::vector<std::string> notes;
+    JournaledGame game(host, files, storage, 0,
+                       [&](std::string_view note) { notes.emplace_back(note); });
+    EXPECT_EQ(game.run().reason, EndReason::script_used_up);
+    EXPECT_EQ(notes, std::vector<std::string>{journal_note::storage_failed(failure::disk_full)});
+
+    storage.write_failure = 0;
+    const GameRun back = play({});
+    EXPECT_EQ(back.state.entries[1], "A");
+    EXPECT_EQ(back.state.entries[2], c.recovers ? "B" : "");
+    EXPECT_EQ(back.state.entries[3], c.recovers ? "C" : "");
+    EXPECT_EQ(back.restored_waits, c.recovers ? 6u : 3u);
+  }
+}
+
+// Where the storage cannot cut back a part write either, the journal stays
+// as it is, a part record at its end, and brings back the whole ones.
+TEST_F(MemoryGames, APartRecordThatCannotBeCutBackEndsTheJournal) {
   play({" ", "a"});
   storage.write_failure = failure::disk_full;
-  const GameRun run = play({"b", right, "c", esc, "n"});
-  EXPECT_EQ(run.end.reason, EndReason::quit);
-  EXPECT_EQ(run.notes,
-            (std::vector<std::string>{std::string(journal_note::restored),
-                                      journal_note::storage_failed(failure::disk_full)}));
-  EXPECT_FALSE(storage.bytes.has_value());
+  storage.writes_part = true;
+  storage.cut_failure = failure::device_io_error;
+  play({"b"});
+  storage.write_failure = 0;
+  storage.cut_failure = 0;
+  const GameRun back = play({"c"});
+  EXPECT_EQ(back.restored_waits, 2u);
+  ASSERT_EQ(back.notes.size(), 1u);
+  EXPECT_TRUE(back.notes[0].starts_with("Your game was brought back up to key 2 of its journal"));
+  EXPECT_EQ(play({}).state.entries[1], "C");
+}
+
+// A save that failed with the answer in the same wait as keys before it and
+// after it: the journal keeps those before, and drops the answer and those
+// after, which the game never read.
+TEST_F(MemoryGames, AFailedSaveKeepsTheKeysBeforeTheAnswerInItsWait) {
+  struct Batches : testing::ScriptedHost {
+    std::vector<std::vector<Input>> batches;
+    WaitResult wait(WaitFor) override {
+      WaitResult result;
+      if (batches.empty()) {
+        result.kind = WaitResult::Kind::script_used_up;
+        return result;
+      }
+      result.inputs = batches.front();
+      batches.erase(batches.begin());
+      return result;
+    }
+  } host;
+  host.batches = {{" "}, {"a", esc, "k", "y", "b", "c"}};
+  RefusingSaves refusing(files);
+  refusing.refusal = failure::disk_full;
+  JournaledGame game(host, refusing, storage, 0, {});
+  EXPECT_EQ(game.run().reason, EndReason::failed_save);
+  Journal journal;
+  ASSERT_FALSE(read_journal(*storage.bytes, journal));
+  ASSERT_EQ(journal.waits.size(), 2u);
+  EXPECT_EQ(journal.waits[1].inputs, (std::vector<Input>{"a", esc, "k"}));
 }
 
 // A journal that can be neither trusted nor moved aside is never written over.

@@ -196,10 +196,13 @@ TEST_F(PosixFiles, AFileOfSeveralLinksIsWrittenInPlace) {
 }
 
 // The save keeps the old file's permission bits, and its group where the
-// player may set it.
+// player may set it; root, whom a read-only file does not stop, keeps it
+// read-only.
 TEST_F(PosixFiles, KeepsTheModeAndGroupOfTheOldFile) {
   const gid_t group = ::geteuid() == 0 ? 4242 : ::getegid();
-  for (const mode_t mode : {0600, 0640, 0660, 0604, 0644}) {
+  std::vector<mode_t> modes = {0600, 0640, 0660, 0604, 0644};
+  if (::geteuid() == 0) modes.insert(modes.end(), {0444, 0400});
+  for (const mode_t mode : modes) {
     SCOPED_TRACE(mode);
     dir.write("vizer5.sav", "old");
     ASSERT_EQ(::chmod((dir.path() / "vizer5.sav").c_str(), mode), 0);

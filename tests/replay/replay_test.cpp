@@ -220,7 +220,8 @@ TEST(Replay, ADirectoryThatCannotBeUsedIsNamedWithWhy) {
   const std::string plain = (dir.path() / "plain").string();
   for (const auto& [path, message] : std::vector<std::pair<std::string, std::string>>{
            {too_long, too_long + ": name too long"},
-           {missing, missing + " is not a directory"},
+           {missing, missing + " does not exist"},
+           {missing + "/below", missing + "/below does not exist"},
            {plain, plain + " is not a directory"},
        }) {
     ReplayOptions options;

@@ -2,6 +2,7 @@
 // A journal kept in memory, for tests, the benchmarks and the fuzz targets;
 // a test can make any of its operations fail.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -22,8 +23,17 @@ class MemoryJournalStorage : public JournalStorage {
     return 0;
   }
   int append(std::string_view added) override {
-    if (write_failure != 0 || !bytes) return write_failure != 0 ? write_failure : 53;
+    if (!bytes) return 53;
+    if (write_failure != 0) {
+      if (writes_part) *bytes += added.substr(0, added.size() / 2);
+      return write_failure;
+    }
     *bytes += added;
+    return 0;
+  }
+  int cut_to(std::size_t size) override {
+    if (cut_failure != 0 || !bytes) return cut_failure != 0 ? cut_failure : 53;
+    bytes->resize(std::min(size, bytes->size()));
     return 0;
   }
   std::optional<std::string> keep_aside(int& failure) override {
@@ -42,6 +52,8 @@ class MemoryJournalStorage : public JournalStorage {
   int read_failure = 0;
   int write_failure = 0;
   int keep_failure = 0;
+  int cut_failure = 0;
+  bool writes_part = false;  // a failing append adds half its bytes
 };
 
 }  // namespace vizer::testing

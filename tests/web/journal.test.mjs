@@ -1,7 +1,8 @@
 // The game comes back where it was in the page: a reload at random points of
 // the golden game, a page frozen and then discarded, and two tabs on one
 // storage, where one plays and "Play here" moves the game, with every letter,
-// from one to the other and back.
+// from one to the other and back; a storage cleared under a restored tab, and
+// a storage full at the save, lose no letter either.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { frameDifference, GamePage, fileUrl, launchBrowser } from './lib/browser.mjs';
@@ -121,4 +122,46 @@ test('two tabs: one plays, and Play here moves the game both ways with every let
   assert.deepEqual(await a.storedProgress(), whole.progress, 'no letter lost');
   assert.deepEqual([...a.errors, ...b.errors], []);
   await context.close();
+});
+
+test('a restored tab whose storage is cleared stores its whole journal again at the next key', async () => {
+  const game = await GamePage.open(browser);
+  await game.play(parseScript('x h <Right> i'));
+  await game.reload();
+  assert.equal(await game.note(), restoredNote);
+  await game.page.evaluate(() => localStorage.clear());
+  await game.play(parseScript('<Down> n'));
+  const shown = await game.frame();
+  await game.reload();
+  assert.equal(await game.note(), restoredNote);
+  assert.equal(frameDifference(await game.frame(), shown), null);
+  assert.deepEqual(game.errors, []);
+  await game.close();
+});
+
+test('storage full at the save keeps the game: the next start is back at the question', async () => {
+  const [whole] = replayRuns(['x h <Right> i <Esc> y']);
+  const game = await GamePage.open(browser);
+  await game.play(parseScript('x h <Right> i <Esc>'));
+  const asked = await game.frame();
+  // Only the journal's entry still takes what is stored.
+  await game.page.evaluate(() => {
+    const setItem = Storage.prototype.setItem;
+    window.restoreStorage = () => { Storage.prototype.setItem = setItem; };
+    Storage.prototype.setItem = function (key, value) {
+      if (!key.endsWith('.journal')) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      return setItem.call(this, key, value);
+    };
+  });
+  await game.play(parseScript('y'));
+  assert.ok(await game.page.evaluate(() => vizer.ended()));
+  assert.equal(await game.note(), 'NOT saved to vizer5.sav: Disk full; the next start brings it back');
+  await game.page.evaluate(() => window.restoreStorage());
+  await game.reload();
+  assert.equal(await game.note(), restoredNote);
+  assert.equal(frameDifference(await game.frame(), asked), null);
+  await game.play(parseScript('y'));
+  assert.deepEqual(await game.storedProgress(), whole.progress);
+  assert.deepEqual(game.errors, []);
+  await game.close();
 });

@@ -133,9 +133,9 @@ left=0
 for ((i = 0; i < runs; i++)); do
   fresh_game
   cp "$work/old" "$game/vizer5.sav"
-  # The game's first new file in its directory is the save's temporary: the
-  # kill comes the moment it is made.
-  inotifywait -q -e create --format %f "$game" >"$work/created" 2>/dev/null &
+  # The game's first new file in its directory past its lock's is the save's
+  # temporary: the kill comes the moment it is made.
+  inotifywait -q -e create --exclude '\.lock$' --format %f "$game" >"$work/created" 2>/dev/null &
   watcher=$!
   sleep 0.2
   (cd "$game" && exec "$top/tools/wine_run" "$wine_prefix" "$replay_exe" --dir . \

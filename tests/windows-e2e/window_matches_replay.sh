@@ -56,13 +56,16 @@ expect_game_exit 0 "dismissing the end screen"
 mkdir -p "$work/game-e/vizer5.sav" "$work/replay-savefail/vizer5.sav"
 start_game "$work/game-e" --dir . --scaling=integer
 keys x a Escape y
-status=$(replay_frame savefail off "x a <Esc> y")
+# The window journals its keys: so does the replay, whose row 25 then says
+# the same, that the next start brings the game back.
+status=$(replay_frame savefail off "x a <Esc> y" --journal)
 [ "$status" = 1 ] || fail "replay of a failed save ended with $status"
 expect_window_shows "$work/replay-savefail/final.png" "end screen after a failed save"
 keys space 2>/dev/null
 xdotool keyup space
 expect_game_exit 1 "dismissing the end screen after a failed save"
 grep -q "NOT saved" "$work/game.err" || fail "a failed save was not reported on standard error"
+[ -s "$work/game-e/.vizer5.sav.journal" ] || fail "a failed save left no journal"
 
 # --- closing the window: Esc in play, then the end at the save prompt -----------
 

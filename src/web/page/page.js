@@ -272,13 +272,21 @@
     },
 
     storedText(name) {
-      return storedText(name) ?? '';
+      const text = storedText(name);
+      // What the game read is this tab's copy too: a key's record appends to
+      // it, whatever the storage loses meanwhile.
+      if (text !== null && playingHere()) stored.set(name, text);
+      return text ?? '';
     },
 
     store: storeJournal,
 
     append(name, text) {
       return storeJournal(name, (stored.get(name) ?? storedText(name) ?? '') + text);
+    },
+
+    cut(name, size) {
+      return storeJournal(name, (stored.get(name) ?? storedText(name) ?? '').slice(0, size));
     },
 
     keepAside(name, kept) {

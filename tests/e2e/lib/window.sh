@@ -229,9 +229,9 @@ expect_picture() {  # X-WINDOW FRAME-PNG WIDTH HEIGHT WHAT
   fail "$5: $differing pixels differ from the frame scaled and centred (see $seen_copy)"
 }
 
-replay_frame() {  # NAME NUMLOCK SCRIPT: final.png of a replay in $work/replay-NAME
+replay_frame() {  # NAME NUMLOCK SCRIPT [OPTION...]: final.png of a replay in $work/replay-NAME
   mkdir -p "$work/replay-$1"
-  "$replay" --dir "$work/replay-$1" --out "$work/replay-$1" --numlock "$2" -e "$3" 2>/dev/null
+  "$replay" --dir "$work/replay-$1" --out "$work/replay-$1" --numlock "$2" "${@:4}" -e "$3" 2>/dev/null
   echo $?
 }
 
