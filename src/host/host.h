@@ -54,9 +54,16 @@ struct Input {
 };
 
 enum class WaitFor {
-  poll,  // the key loop found nothing waiting and will ask again at once
-  key,   // a prompt waits for one keystroke
+  poll,   // the key loop found nothing waiting and will ask again at once
+  key,    // a prompt waits for one keystroke
+  title,  // the title waits for any keystroke, and takes a click as one
 };
+
+// A click as a host hands it over: at the title, as a keystroke, so that a
+// journal keeps what the game took and plays back alike in any build.
+inline Input click_input(WaitFor why, Click at) {
+  return why == WaitFor::title ? Input{" "} : Input{at};
+}
 
 struct WaitResult {
   enum class Kind {

@@ -42,8 +42,11 @@ void WebHost::present(const Screen& screen, std::span<const FrameRect> changed) 
   }
 }
 
-WaitResult WebHost::wait(WaitFor /*why*/) {
+WaitResult WebHost::wait(WaitFor why) {
   while (inputs_.empty() && lock_toggles_ == 0) page::wait_for_input();
+  for (Input& input : inputs_) {
+    if (input.is_click) input = click_input(why, input.click);
+  }
   WaitResult result;
   result.inputs.assign(std::make_move_iterator(inputs_.begin()),
                        std::make_move_iterator(inputs_.end()));
