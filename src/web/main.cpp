@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "journal/journal_notes.h"
 #include "journal/journaled_game.h"
 #include "web/browser_file_system.h"
 #include "web/browser_journal_storage.h"
@@ -69,8 +70,9 @@ int main() {
   vizer::BrowserJournalStorage journal;
   for (;;) {
     host.begin_game(0);
-    vizer::JournaledGame game(host, files, journal, 0,
-                              [](std::string_view note) { vizer::page::note(note); });
+    vizer::JournaledGame game(host, files, journal, 0, [](std::string_view note) {
+      vizer::page::note(note, note == vizer::journal_note::restored);
+    });
     const vizer::ProgramEnd end = game.run();
     host.end_game();
     vizer::page::game_ended(end.message);

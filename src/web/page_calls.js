@@ -20,8 +20,8 @@ mergeInto(LibraryManager.library, {
     Module.page.reportUnsaved(unsaved !== 0);
   },
 
-  vizer_page_note: function (text, length) {
-    Module.page.note(UTF8ToString(text, length));
+  vizer_page_note: function (text, length, untilGameEnds) {
+    Module.page.note(UTF8ToString(text, length), untilGameEnds !== 0);
   },
 
   vizer_page_announce: function (text, length, summary, summaryLength) {

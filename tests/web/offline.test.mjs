@@ -1,7 +1,7 @@
 // The page as an app. Served over http(s) it registers a service worker
 // that keeps its files and links a manifest, so Chromium can install it and
-// it plays with the server gone; a new build served is taken whole on the
-// next load, and a server caught half-way through an update never gets a
+// it plays with the server gone; a new build served is kept behind the page
+// and taken whole on the load after, and a server caught half-way through an update never gets a
 // page.js of one build run with a vizer.js of another. Opened from disk it does none
 // of this, without an error. The worker and the manifest stay small.
 import assert from 'node:assert/strict';
@@ -147,8 +147,13 @@ test('served over http, it installs, plays offline, and takes a new build whole 
     game = await GamePage.open(null, { url, context });
     assert.deepEqual(await builds(game), ['A', 'A'], 'a server half-way through gives the old build whole');
 
-    // Build B whole: the next load is B, all of it.
+    // Build B whole: a load is A at once, with B kept behind it and the note
+    // saying so; the next load is B, all of it.
     writeFileSync(join(served, 'vizer.js'), vizerB);
+    await game.reload();
+    assert.deepEqual(await builds(game), ['A', 'A'], 'a load is the build kept, at once');
+    await game.page.waitForFunction(() => /new version is ready/.test(document.getElementById('notes').textContent),
+      null, { timeout: 10000 });
     await game.reload();
     assert.deepEqual(await builds(game), ['B', 'B'], 'the load after an update is the new build');
 

@@ -156,3 +156,24 @@ test('closing the tab asks first only while letters typed since the last save wo
     }
   }
 });
+
+// Each note goes when what it says stops being true: that nothing is saved
+// once Y has saved, that the game was brought back once that game is over.
+test('the notes that no progress is saved and that the game was brought back go in time', async () => {
+  const game = await GamePage.open(browser);
+  await game.page.click('#export');
+  assert.match(await game.note(), /No progress saved yet/);
+  await game.play(parseScript('x a <Esc> y'));
+  assert.doesNotMatch(await game.note(), /No progress saved yet/, 'after Y saved');
+  await game.close();
+
+  const again = await GamePage.open(browser);
+  await again.play(parseScript('x b'));
+  await again.reload();
+  assert.equal(await again.note(), 'Your game was brought back where you left it');
+  await again.play(parseScript('<Esc> n'));
+  assert.ok(await again.page.evaluate(() => vizer.ended()));
+  assert.doesNotMatch(await again.note(), /brought back/, 'at the end screen');
+  assert.deepEqual([...game.errors, ...again.errors], []);
+  await again.close();
+});

@@ -196,11 +196,24 @@
   function storeJournal(name, text) {
     const result = storeText(name, text);
     if (name === journalName) journalLost = result !== 0;
+    if (name === progressFileName && result === 0) noteStops('saved');
     return result;
   }
 
-  function showNote(text) {
-    notes.textContent = text;
+  // A note stands until what it says stops being true: `lasts` names when
+  // ('saved': progress is stored; 'game': this game ends), or null. That a
+  // new version is ready stands after it, whatever comes and goes.
+  let noteLasts = null;
+  let note = '';
+  let newVersion = '';
+  function showNote(text, lasts = null) {
+    note = text;
+    noteLasts = lasts;
+    notes.textContent = [note, newVersion].filter(Boolean).join(' ');
+  }
+
+  function noteStops(when) {
+    if (noteLasts === when) showNote('');
   }
 
   // --- What the game calls ---------------------------------------------------
@@ -234,7 +247,9 @@
       unsaved = value;
     },
 
-    note: showNote,
+    note(text, untilGameEnds) {
+      showNote(text, untilGameEnds ? 'game' : null);
+    },
 
     // Each text the game says after a key stays in the live region until the
     // next key the game takes; the summary always says what stands now.
@@ -246,6 +261,7 @@
     },
 
     gameEnded(message) {
+      noteStops('game');
       if (message) showNote(message);
       playAgain.hidden = false;
     },
@@ -466,7 +482,7 @@
   document.getElementById('export').addEventListener('click', () => {
     const text = storedText(progressFileName);
     if (text === null) {
-      showNote('No progress saved yet: quit the game with Esc and Y to save it.');
+      showNote('No progress saved yet: quit the game with Esc and Y to save it.', 'saved');
       return;
     }
     const link = document.createElement('a');
@@ -535,7 +551,25 @@
     manifest.href = 'manifest.webmanifest';
     document.head.append(manifest);
     // A page that is not a secure context has no service worker at all.
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('service-worker.js').then(noteNewBuilds, () => {});
+    }
+  }
+
+  // The worker serves the build it keeps at once and looks for a new one
+  // behind it; one kept whole while this page is open is the next load's.
+  // The worker that served it knows whether that build is still the newest.
+  function noteNewBuilds(registration) {
+    const ask = () => navigator.serviceWorker.controller?.postMessage('newer build?');
+    navigator.serviceWorker.addEventListener('message', (event) => {
+      if (!event.data?.newerBuild) return;
+      newVersion = 'A new version is ready: it starts when the page is next opened or reloaded.';
+      showNote(note, noteLasts);
+    });
+    const askWhenKept = (worker) => worker?.addEventListener('statechange', () => worker.state === 'installed' && ask());
+    askWhenKept(registration.installing);
+    registration.addEventListener('updatefound', () => askWhenKept(registration.installing));
+    if (registration.waiting) ask();
   }
 
   // For the tests and the benchmark: whether the game waits for a key now.

@@ -35,8 +35,8 @@ export function offlineFiles(dir) {
 
 // A browser context on a profile of its own in `dir`, as a player's browser
 // has: Chromium installs no app from a private window.
-export function launchProfile(dir) {
-  return chromium.launchPersistentContext(dir, { executablePath: chromiumPath(), args: ['--no-sandbox'] });
+export function launchProfile(dir, options = {}) {
+  return chromium.launchPersistentContext(dir, { executablePath: chromiumPath(), args: ['--no-sandbox'], ...options });
 }
 
 export class GamePage {
