@@ -67,6 +67,7 @@
   // the browser), the end screen's 400 lines stretched to the same height.
   // "integer": the largest whole factor of device pixels that fits, as the
   // window does; a screen too small for 1x gets the frame shrunk to fit.
+  // Zoomed, the picture is that size times the zoom, drawn at it.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     // The stage's room inside its padding, which is for the focus ring.
@@ -90,6 +91,13 @@
       factorX = 1;
       factorY = 1;
     }
+    unzoomed = { width, height };
+    width *= zoom;
+    height *= zoom;
+    if (scaling === 'sharp') {
+      factorX = Math.min(maxFactor, Math.max(1, Math.floor(width * ratio / frame.width)));
+      factorY = Math.min(maxFactor, Math.max(1, Math.floor(height * ratio / frame.height)));
+    }
     if (canvas.width !== frame.width * factorX || canvas.height !== frame.height * factorY) {
       canvas.width = frame.width * factorX;
       canvas.height = frame.height * factorY;
@@ -98,8 +106,157 @@
     canvas.style.width = `${width}px`;
     canvas.style.height = `${height}px`;
     canvas.style.imageRendering = scaling === 'sharp' ? 'auto' : 'pixelated';
+    placePicture();
   }
-  new ResizeObserver(fit).observe(stage);
+
+  // --- Zoom ------------------------------------------------------------------
+
+  // On a touch screen, pinching or a double tap enlarges the picture and one
+  // finger pans it; the view follows the cursor that a key moves.
+  const zoomLimit = 4;
+  const maxFactor = 8;  // the canvas at most 8 x the frame each way
+  // A double tap zooms so that a row of squares (21 frame lines) is at
+  // least 34 CSS pixels: a fingertip's width.
+  const squareLines = 21;
+  const zoomedSquare = 34;
+  let zoom = 1;
+  let unzoomed = { width: canvas.width, height: canvas.height };
+  const pan = { x: 0, y: 0 };  // the picture's centre from the stage's, CSS px
+
+  function stageBox() {
+    const box = stage.getBoundingClientRect();
+    return { left: box.left, top: box.top, width: box.width, height: box.height,
+      x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  }
+
+  // The pan kept to what leaves no gap at the stage's edges.
+  function placePicture() {
+    const room = stageBox();
+    const spareX = Math.max(0, (unzoomed.width * zoom - room.width) / 2);
+    const spareY = Math.max(0, (unzoomed.height * zoom - room.height) / 2);
+    pan.x = Math.min(spareX, Math.max(-spareX, pan.x));
+    pan.y = Math.min(spareY, Math.max(-spareY, pan.y));
+    canvas.style.transform = zoom > 1 ? `translate(${pan.x}px, ${pan.y}px)` : '';
+  }
+
+  // Zooms to `to`, keeping the picture's point under the page's point
+  // (`from`) where `at` is then: a pinch's middle, or a double tap.
+  function zoomTo(to, from, at = from, start = { zoom, pan: { ...pan } }) {
+    const room = stageBox();
+    const next = Math.min(zoomLimit, Math.max(1, to));
+    const grown = next / start.zoom;
+    pan.x = at.x - room.x - (from.x - room.x - start.pan.x) * grown;
+    pan.y = at.y - room.y - (from.y - room.y - start.pan.y) * grown;
+    if (next === 1) pan.x = pan.y = 0;
+    zoom = next;
+    fit();
+  }
+
+  // The zoom at which a square is a fingertip wide.
+  const tapZoom = () => zoomedSquare * frame.height / (squareLines * unzoomed.height);
+
+  // A frame point brought into view, to the middle, if it is out of it.
+  function showFramePoint(x, y) {
+    if (zoom === 1) return;
+    const box = canvas.getBoundingClientRect();
+    const room = stageBox();
+    const px = box.left + x * box.width / frame.width;
+    const py = box.top + y * box.height / frame.height;
+    const margin = zoomedSquare;
+    if (px < room.left + margin || px > room.left + room.width - margin) pan.x += room.x - px;
+    if (py < room.top + margin || py > room.top + room.height - margin) pan.y += room.y - py;
+    placePicture();
+  }
+
+  // The cursor is two red bars, two lines tall, under its square's letter: a
+  // key that moved it drew them in an area of its own.
+  const cursorRed = [0xaa, 0x00, 0x00];
+  let drawnBars = [];
+  let cursorAt = null;
+  function followCursor() {
+    for (const [x, y, w] of drawnBars) {
+      const { data } = frameContext.getImageData(x, y, w, 1);
+      for (let i = 0; i < w; ++i) {
+        if (data[i * 4] === cursorRed[0] && data[i * 4 + 1] === cursorRed[1] && data[i * 4 + 2] === cursorRed[2]) {
+          cursorAt = { x: x + i + 6, y: y - 8 };
+        }
+      }
+    }
+    drawnBars = [];
+    if (cursorAt) showFramePoint(cursorAt.x, cursorAt.y);
+  }
+
+  // Touches on the stage: two fingers pinch, one pans a zoomed picture, and
+  // a second tap on the grid where the first was (within 10 pixels of the
+  // page and of the frame, so within one square), soon after, zooms in or
+  // back out (two taps on a clue box step two clues). A touch that panned or
+  // zoomed is no tap for the game.
+  const onGrid = (at) => at !== null && at.x < gridEnd.x && at.y < gridEnd.y;
+  const gridEnd = { x: 390, y: 350 };  // frame pixels: the board's frame and grid
+  let gesture = null;
+  let lastTap = null;
+  // When the last touch that was no tap ended: the click the browser may
+  // still make of it comes at once.
+  let untappedAt = -Infinity;
+  const touchPoint = (touch) => ({ x: touch.clientX, y: touch.clientY });
+  const middle = (touches) => ({ x: (touches[0].clientX + touches[1].clientX) / 2,
+    y: (touches[0].clientY + touches[1].clientY) / 2 });
+  const spread = (touches) => Math.hypot(touches[0].clientX - touches[1].clientX, touches[0].clientY - touches[1].clientY);
+
+  stage.addEventListener('touchstart', (event) => {
+    const start = { zoom, pan: { ...pan } };
+    if (event.touches.length === 2) {
+      event.preventDefault();
+      gesture = { pinch: true, start, from: middle(event.touches), spread: spread(event.touches), moved: true };
+    } else if (event.touches.length === 1) {
+      gesture = { pinch: false, start, from: touchPoint(event.touches[0]), moved: false };
+    }
+  }, { passive: false });
+
+  stage.addEventListener('touchmove', (event) => {
+    if (!gesture) return;
+    if (gesture.pinch && event.touches.length === 2) {
+      event.preventDefault();
+      zoomTo(gesture.start.zoom * spread(event.touches) / gesture.spread, gesture.from, middle(event.touches), gesture.start);
+    } else if (!gesture.pinch && event.touches.length === 1 && zoom > 1) {
+      event.preventDefault();
+      const at = touchPoint(event.touches[0]);
+      if (Math.hypot(at.x - gesture.from.x, at.y - gesture.from.y) > 10) gesture.moved = true;
+      if (gesture.moved) {
+        pan.x = gesture.start.pan.x + at.x - gesture.from.x;
+        pan.y = gesture.start.pan.y + at.y - gesture.from.y;
+        placePicture();
+      }
+    }
+  }, { passive: false });
+
+  stage.addEventListener('touchend', (event) => {
+    if (!gesture || event.touches.length > 0) return;
+    const ended = gesture;
+    gesture = null;
+    if (ended.moved) {
+      untappedAt = event.timeStamp;
+      lastTap = null;
+      return;
+    }
+    const at = ended.from;
+    const now = event.timeStamp;
+    const pixel = framePixelAt(at.x, at.y);
+    if (lastTap && now - lastTap.time < 300 && Math.hypot(at.x - lastTap.x, at.y - lastTap.y) < 10 &&
+        onGrid(pixel) && Math.hypot(pixel.x - lastTap.pixel.x, pixel.y - lastTap.pixel.y) < 10) {
+      untappedAt = event.timeStamp;
+      lastTap = null;
+      if (zoom > 1) zoomTo(1, at);
+      else zoomTo(tapZoom(), at, { x: stageBox().x, y: stageBox().y });
+      return;
+    }
+    lastTap = { ...at, pixel: pixel ?? { x: -99, y: -99 }, time: now };
+  });
+  // The zoom stays as the soft keyboard comes and goes, the cursor in view.
+  new ResizeObserver(() => {
+    fit();
+    if (cursorAt) showFramePoint(cursorAt.x, cursorAt.y);
+  }).observe(stage);
 
   // The height the browser shows of the page, less a soft keyboard that
   // covers it without resizing the page: the sideways layout fits into it.
@@ -231,12 +388,14 @@
       }
       frameContext.putImageData(new ImageData(rgba, width, height), 0, 0, x, y, w, h);
       drawFromFrame(x, y, w, h);
+      if (h === 2) drawnBars.push([x, y, w]);
       if (timing.titleShownAt === null) timing.titleShownAt = performance.now();
       for (const t of timing.keyTimes) timing.keyToCanvas.push(performance.now() - t);
       timing.keyTimes.length = 0;
     },
 
     nextInput() {
+      followCursor();
       timing.keyTimes.length = 0;  // keys that changed nothing on the screen
       return new Promise((resolve) => {
         wakeGame = resolve;
@@ -439,6 +598,11 @@
   // a tap brings up the soft keyboard. On the picture it goes to the game as
   // the frame's pixel under it.
   stage.addEventListener('click', (event) => {
+    if (event.timeStamp - untappedAt < 100) {
+      untappedAt = -Infinity;
+      focusGame(true);
+      return;
+    }
     const at = event.target === canvas ? framePixelAt(event.clientX, event.clientY) : null;
     if (game && at) {
       timing.keyTimes.push(event.timeStamp);
@@ -450,7 +614,7 @@
   const touchScreen = window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
   touchKeys.hidden = !touchScreen;
   document.body.classList.toggle('touch', touchScreen);
-  for (const button of touchKeys.querySelectorAll('button')) {
+  for (const button of touchKeys.querySelectorAll('button[data-key]')) {
     button.addEventListener('pointerdown', (event) => {
       event.preventDefault();  // keeps the soft keyboard's focus where it is
       sendKey(button.dataset.code ?? '', button.dataset.key, 0);
@@ -463,8 +627,17 @@
   // game, so that the keys go on to it; one pressed from the keyboard keeps
   // the focus, as the keyboard's player expects.
   controls.addEventListener('click', (event) => {
-    if (event.target instanceof HTMLButtonElement && event.detail > 0) focusGame();
+    if (!(event.target instanceof HTMLButtonElement)) return;
+    openMenu(false);
+    if (event.detail > 0) focusGame();
   });
+
+  const menu = document.getElementById('menu');
+  function openMenu(open) {
+    controls.classList.toggle('open', open);
+    menu.setAttribute('aria-expanded', String(open));
+  }
+  menu.addEventListener('click', () => openMenu(!controls.classList.contains('open')));
 
   playAgain.addEventListener('click', () => {
     if (!playingHere()) return;
