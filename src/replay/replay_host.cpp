@@ -30,7 +30,7 @@ WaitResult ReplayHost::wait(WaitFor why) {
           ++keys_delivered_;
           return result;
         case ScriptStep::Kind::click:
-          result.inputs.push_back(click_input(why, step->click));
+          result.inputs.push_back(step->click);
           ++keys_delivered_;
           return result;
       }

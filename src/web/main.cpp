@@ -57,9 +57,10 @@ int vizer_text_typed() {
   return host.text_typed(text_at(0)) ? 1 : 0;
 }
 
-// A click or tap on the frame's pixel (x, y). 1 when a game took it.
-int vizer_click(int x, int y) {
-  return host.clicked({x, y}) ? 1 : 0;
+// A click, or a tap when tap is 1, on the frame's pixel (x, y). 1 when a
+// game took it.
+int vizer_click(int x, int y, int tap) {
+  return host.clicked({x, y}, tap != 0) ? 1 : 0;
 }
 
 }  // extern "C"

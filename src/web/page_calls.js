@@ -102,7 +102,7 @@ mergeInto(LibraryManager.library, {
         put([text]);
         return Module['_vizer_text_typed']() !== 0;
       },
-      click: (x, y) => Module['_vizer_click'](x, y) !== 0,
+      click: (x, y, tap) => Module['_vizer_click'](x, y, tap ? 1 : 0) !== 0,
     });
   },
 });

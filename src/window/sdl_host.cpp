@@ -110,7 +110,9 @@ bool SdlHost::handle(const SDL_Event& event, WaitFor why, WaitResult& result) {
       // A left click, or a tap that SDL passes as one, on the picture.
       if (event.button.button == SDL_BUTTON_LEFT) {
         if (auto at = window_.frame_pixel_at(event.button.x, event.button.y)) {
-          result.inputs.push_back(click_input(why, *at));
+          // SDL passes a tap on a touch screen as a click of its own mouse.
+          result.inputs.push_back(event.button.which == SDL_TOUCH_MOUSEID ? tap_input(why, *at)
+                                                                          : Input{*at});
         }
       }
       break;

@@ -3,7 +3,7 @@
 # a 4K screen: in sharp scaling the largest 4:3 window within 90 % of the
 # desktop each way; in integer scaling twice the frame where that fits, else
 # the frame's own size; --scale and a remembered scale win over both, up to
-# what fits. A click on the title leaves it, as a key does.
+# what fits.
 #
 # Usage: window_opening_size.sh VIZER-REPLAY VIZER
 # Skips (exit 0) when no X server or no openbox can be started.
@@ -52,9 +52,7 @@ for entry in "${cases[@]}"; do
   start_game "$work/game" "${arguments[@]}"
   eventually window_is "$expected" ||
     fail "on $size with ${options:-no options}: the window is $(window_size), expected $expected"
-  # A click leaves the title; had it not, Esc would, and the game would not end.
-  xdotool mousemove --window "$window" 200 200 click 1
-  keys Escape n space 2>/dev/null  # the window is gone before the key is let go
+  keys x Escape n space 2>/dev/null  # the window is gone before the key is let go
   xdotool keyup space
   expect_game_exit 0 "quitting on $size"
 done

@@ -223,14 +223,14 @@ const std::vector<Scenario> scenarios = {
        EXPECT_EQ(runs.state("across_active"), "1");
      }},
 
-    // The title takes a click as any key does; the overlay, the save prompt
-    // and the resume prompt each wait on through a click, and the click is
-    // not kept for play afterwards.
-    {"AClickLeavesTheTitleAndPromptsWaitOnThroughOne",
-     {"<Click 95 83> <Shot board> a \\ <Click 95 83> <Click 200 380> "
+    // The title, the overlay, the save prompt and the resume prompt each wait
+    // on through a click, and the click is not kept for play afterwards.
+    {"ClicksWhileAPromptWaitsAreNotTaken",
+     {"<Click 95 83> <Shot title> x <Shot board> a \\ <Click 95 83> <Click 200 380> "
       "<Shot overlay> x <Shot after_overlay> <Esc> <Click 95 83> <Shot save_prompt> y",
       "x <Click 119 83> <Shot resume_prompt> c <Shot resumed> <Esc> n"},
      [](const GameRuns& runs) {
+       EXPECT_EQ(runs.shot("title").pixels, shot_of_fresh_game("<Shot t> x <Esc> n", "t").pixels);
        EXPECT_EQ(runs.shot("board").pixels, shot_of_fresh_game("x <Shot b> <Esc> n", "b").pixels);
        EXPECT_EQ(runs.shot("overlay").pixels,
                  shot_of_fresh_game("x a \\ <Shot o> x <Esc> n", "o").pixels);

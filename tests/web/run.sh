@@ -37,9 +37,11 @@ if ! cmp -s package-lock.json "$stamp" 2>/dev/null; then
 fi
 
 export VIZER_REPLAY=$replay VIZER_WEB_DIR=$web
-node --test --test-concurrency=4 ./*.test.mjs
+status=0
+node --test --test-concurrency=4 ./*.test.mjs || status=$?
 # Firefox: the files whose tests need nothing that only Chromium gives (the
 # accessibility tree, the DevTools protocol, touch emulation); a test there
 # that does is skipped in Firefox, saying why (chromiumOnly).
-VIZER_BROWSER=firefox exec node --test --test-concurrency=4 scenarios.test.mjs page.test.mjs progress.test.mjs \
-  journal.test.mjs offline.test.mjs
+VIZER_BROWSER=firefox node --test --test-concurrency=4 scenarios.test.mjs page.test.mjs progress.test.mjs \
+  journal.test.mjs offline.test.mjs || status=$?
+exit "$status"

@@ -596,7 +596,7 @@
   });
   // A click or a tap on the screen, or beside it, gives the game the focus;
   // a tap brings up the soft keyboard. On the picture it goes to the game as
-  // the frame's pixel under it.
+  // the frame's pixel under it (a tap on the title goes on, as a key does).
   stage.addEventListener('click', (event) => {
     if (event.timeStamp - untappedAt < 100) {
       untappedAt = -Infinity;
@@ -606,7 +606,7 @@
     const at = event.target === canvas ? framePixelAt(event.clientX, event.clientY) : null;
     if (game && at) {
       timing.keyTimes.push(event.timeStamp);
-      taking(game.click(at.x, at.y));
+      taking(game.click(at.x, at.y, event.pointerType === 'touch'));
     }
     focusGame(event.pointerType === 'touch');
   });
