@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
-import { chromiumOnly, frameDifference, GamePage, launchBrowser, launchProfile, offlineFiles, webDir } from './lib/browser.mjs';
+import { browserName, frameDifference, GamePage, launchBrowser, launchProfile, offlineFiles, webDir } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
 import { parseScript } from './lib/script.mjs';
 import { serve } from './lib/server.mjs';
@@ -104,7 +104,7 @@ test('opened from disk the page links no manifest, registers no worker and shows
   await game.close();
 });
 
-test('served over http, it installs, plays offline, and takes a new build whole on the next load', chromiumOnly('a persistent profile and the installability check of the DevTools protocol'), async () => {
+test('served over http, it installs, plays offline, and takes a new build whole on the next load', async () => {
   const site = mkdtempSync(join(tmpdir(), 'vizer-offline-'));
   const served = join(site, 'game');
   mkdirSync(served);
@@ -122,9 +122,11 @@ test('served over http, it installs, plays offline, and takes a new build whole 
     await game.page.evaluate(() => navigator.serviceWorker.ready);
     assert.deepEqual(await game.page.evaluate(() => caches.keys()), [cacheA], 'the worker keeps build A');
     assert.deepEqual(await builds(game), ['A', 'A']);
-    const session = await context.newCDPSession(game.page);
-    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
-    assert.deepEqual(installabilityErrors, [], 'Chromium can install the page');
+    if (browserName === 'chromium') {
+      const session = await context.newCDPSession(game.page);
+      const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, [], 'Chromium can install the page');
+    }
 
     // No server: the page comes from the worker's copy and plays.
     await server.stop();

@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
-import { launchFirefox } from './firefox.mjs';
+import { launchFirefox, launchFirefoxProfile } from './firefox.mjs';
 
 export const webDir = process.env.VIZER_WEB_DIR;
 export const fileUrl = pathToFileURL(join(webDir, 'index.html')).href;
@@ -45,6 +45,7 @@ export function offlineFiles(dir) {
 // A browser context on a profile of its own in `dir`, as a player's browser
 // has: Chromium installs no app from a private window.
 export function launchProfile(dir, options = {}) {
+  if (browserName === 'firefox') return launchFirefoxProfile(dir);
   return chromium.launchPersistentContext(dir, { executablePath: chromiumPath(), args: ['--no-sandbox'], ...options });
 }
 

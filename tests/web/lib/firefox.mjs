@@ -59,9 +59,10 @@ class FirefoxPage {
 }
 
 class FirefoxContext {
-  constructor(context, { viewport = null } = {}) {
+  constructor(context, { viewport = null } = {}, browser = null) {
     this.raw = context;
     this.viewport = viewport;
+    this.browser = browser;  // a browser of this context's own, closed with it
   }
 
   async newPage() {
@@ -70,7 +71,7 @@ class FirefoxContext {
     return new FirefoxPage(page, this);
   }
 
-  close() { return this.raw.close(); }
+  close() { return this.browser ? this.browser.close() : this.raw.close(); }
 }
 
 class FirefoxBrowser {
@@ -80,6 +81,14 @@ class FirefoxBrowser {
   close() { return this.raw.close(); }
 }
 
+const launch = (options = {}) => puppeteer.launch({ browser: 'firefox', executablePath: firefoxPath, headless: true, ...options });
+
 export async function launchFirefox() {
-  return new FirefoxBrowser(await puppeteer.launch({ browser: 'firefox', executablePath: firefoxPath, headless: true }));
+  return new FirefoxBrowser(await launch());
+}
+
+// A browser on a profile of its own in `dir`, as one context.
+export async function launchFirefoxProfile(dir) {
+  const browser = await launch({ userDataDir: dir });
+  return new FirefoxContext(browser.defaultBrowserContext(), {}, browser);
 }
