@@ -76,28 +76,19 @@
       width: stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
       height: stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
     };
-    let width;
-    let height;
     if (scaling === 'sharp') {
-      width = Math.min(room.width, room.height * 4 / 3);
-      height = width * 3 / 4;
-      factorX = Math.max(1, Math.floor(width * ratio / frame.width));
-      factorY = Math.max(1, Math.floor(height * ratio / frame.height));
+      const width = Math.min(room.width, room.height * 4 / 3);
+      unzoomed = { width, height: width * 3 / 4 };
     } else {
       const fits = Math.min(room.width * ratio / frame.width, room.height * ratio / frame.height);
       const factor = fits >= 1 ? Math.floor(fits) : fits;
-      width = frame.width * factor / ratio;
-      height = frame.height * factor / ratio;
-      factorX = 1;
-      factorY = 1;
+      unzoomed = { width: frame.width * factor / ratio, height: frame.height * factor / ratio };
     }
-    unzoomed = { width, height };
-    width *= zoom;
-    height *= zoom;
-    if (scaling === 'sharp') {
-      factorX = Math.min(maxFactor, Math.max(1, Math.floor(width * ratio / frame.width)));
-      factorY = Math.min(maxFactor, Math.max(1, Math.floor(height * ratio / frame.height)));
-    }
+    const width = unzoomed.width * zoom;
+    const height = unzoomed.height * zoom;
+    const wholeFactor = (shown, pixels) => Math.min(maxFactor, Math.max(1, Math.floor(shown * ratio / pixels)));
+    factorX = scaling === 'sharp' ? wholeFactor(width, frame.width) : 1;
+    factorY = scaling === 'sharp' ? wholeFactor(height, frame.height) : 1;
     if (canvas.width !== frame.width * factorX || canvas.height !== frame.height * factorY) {
       canvas.width = frame.width * factorX;
       canvas.height = frame.height * factorY;
@@ -120,7 +111,7 @@
   const squareLines = 21;
   const zoomedSquare = 34;
   let zoom = 1;
-  let unzoomed = { width: canvas.width, height: canvas.height };
+  let unzoomed = { width: canvas.width, height: canvas.height };  // the picture's size at zoom 1, CSS px
   const pan = { x: 0, y: 0 };  // the picture's centre from the stage's, CSS px
 
   function stageBox() {
@@ -168,19 +159,18 @@
     placePicture();
   }
 
-  // The cursor is two red bars, two lines tall, under its square's letter: a
-  // key that moved it drew them in an area of its own.
+  // The cursor is two red bars, 13 pixels long and two lines tall, at the
+  // foot of its square (whose middle is 2 pixels right of where they start
+  // and 7 lines above): a key that moved it drew them in an area of two
+  // lines of its own.
   const cursorRed = [0xaa, 0x00, 0x00];
   let drawnBars = [];
-  let cursorAt = null;
+  let cursorAt = null;  // the middle of the cursor's square, in frame pixels
   function followCursor() {
     for (const [x, y, w] of drawnBars) {
       const { data } = frameContext.getImageData(x, y, w, 1);
-      for (let i = 0; i < w; ++i) {
-        if (data[i * 4] === cursorRed[0] && data[i * 4 + 1] === cursorRed[1] && data[i * 4 + 2] === cursorRed[2]) {
-          cursorAt = { x: x + i + 6, y: y - 8 };
-        }
-      }
+      const start = [...Array(w).keys()].find((i) => cursorRed.every((value, c) => data[i * 4 + c] === value));
+      if (start !== undefined) cursorAt = { x: x + start + 2, y: y - 7 };
     }
     drawnBars = [];
     if (cursorAt) showFramePoint(cursorAt.x, cursorAt.y);
@@ -191,8 +181,8 @@
   // page and of the frame, so within one square), soon after, zooms in or
   // back out (two taps on a clue box step two clues). A touch that panned or
   // zoomed is no tap for the game.
-  const onGrid = (at) => at !== null && at.x < gridEnd.x && at.y < gridEnd.y;
   const gridEnd = { x: 390, y: 350 };  // frame pixels: the board's frame and grid
+  const onGrid = (at) => at !== null && at.x < gridEnd.x && at.y < gridEnd.y;
   let gesture = null;
   let lastTap = null;
   // When the last touch that was no tap ended: the click the browser may
