@@ -38,7 +38,10 @@ fi
 
 export VIZER_REPLAY=$replay VIZER_WEB_DIR=$web
 status=0
-node --test --test-concurrency=4 ./*.test.mjs || status=$?
+# The cold starts are timed alone, after the rest: other browsers starting
+# beside them would time the machine's load.
+node --test --test-concurrency=4 $(ls ./*.test.mjs | grep -v cold-start) || status=$?
+node --test cold-start.test.mjs || status=$?
 # Firefox: the files whose tests need nothing that only Chromium gives (the
 # accessibility tree, the DevTools protocol, touch emulation); a test there
 # that does is skipped in Firefox, saying why (chromiumOnly).
