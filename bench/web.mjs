@@ -38,7 +38,34 @@ async function keyToCanvas(contextOptions) {
   await game.close();
   return times;
 }
+// The floor, in the same browser: a page that does nothing for a key but
+// put one small rectangle on a 640 x 480 canvas, timed as vizer is. No page
+// can answer a key in less. (Exolve, the free web crossword a player would
+// compare with, is in no package registry that can be used here.)
+async function floorKeyToCanvas(contextOptions) {
+  const context = await browser.newContext(contextOptions);
+  const page = await context.newPage();
+  await page.setContent(`<canvas width="640" height="480" tabindex="0"></canvas><script>
+    const canvas = document.querySelector('canvas');
+    const context = canvas.getContext('2d', { alpha: false });
+    const rect = new ImageData(24, 21);
+    window.times = [];
+    let x = 0;
+    document.addEventListener('keydown', (event) => {
+      x = (x + 24) % 600;
+      context.putImageData(rect, x, 80);
+      times.push(performance.now() - event.timeStamp);
+    });
+    canvas.focus();
+  </script>`);
+  for (let i = 0; i < 240; ++i) await page.keyboard.press(i % 2 ? 'ArrowRight' : 'a');
+  const times = await page.evaluate(() => window.times);
+  await context.close();
+  return times;
+}
+
 const keyTimes = await keyToCanvas({ viewport: { width: 1280, height: 800 } });
+const floorTimes = await floorKeyToCanvas({ viewport: { width: 1280, height: 800 } });
 const phoneTimes = await keyToCanvas({ viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true });
 await browser.close();
 
@@ -46,6 +73,8 @@ const targets = { 'web: vizer.js (wasm inside), gzipped': '< 80 KB', 'web: whole
 const rows = [
   ['web: key event to canvas updated, median', `${median(keyTimes).toFixed(2)} ms`, '< 2 ms'],
   ['web: key event to canvas updated, 95th percentile', `${percentile(keyTimes, 95).toFixed(2)} ms`, ''],
+  ['web: the same for the floor page, median', `${median(floorTimes).toFixed(2)} ms`, ''],
+  ['web: the same for the floor page, 95th percentile', `${percentile(floorTimes, 95).toFixed(2)} ms`, ''],
   ['web: the same on a phone, upright, median', `${median(phoneTimes).toFixed(2)} ms`, '< 2 ms'],
   ['web: the same on a phone, upright, 95th percentile', `${percentile(phoneTimes, 95).toFixed(2)} ms`, ''],
   ['web: page load to title shown, median', `${median(loads).toFixed(0)} ms`, '< 300 ms'],

@@ -29,7 +29,7 @@ struct WindowSettings {
   bool operator==(const WindowSettings&) const = default;
 };
 
-// How the window opens; no scale: the largest up to 2 that fits.
+// How the window opens; no scale: as opening_size decides by the scaling.
 struct WindowStart {
   bool fullscreen = false;
   std::optional<int> scale;

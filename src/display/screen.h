@@ -102,7 +102,8 @@ class Screen {
   // The keyboard's reads pass over clicks: only the key loop, which reads
   // with poll_input, gives a click a meaning.
   std::string poll_key();
-  std::string wait_key();
+  // why: WaitFor::key, or WaitFor::title for the title's wait.
+  std::string wait_key(WaitFor why = WaitFor::key);
   // As poll_key, but a click waiting is returned too: the next keystroke or
   // click, or an empty keystroke when nothing is waiting.
   Input poll_input();

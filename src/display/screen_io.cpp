@@ -194,10 +194,10 @@ Input Screen::poll_input() {
   return input;
 }
 
-std::string Screen::wait_key() {
+std::string Screen::wait_key(WaitFor why) {
   drop_unknown_keystrokes(inputs_);
   while (inputs_.empty()) {
-    await_input(WaitFor::key);
+    await_input(why);
     drop_unknown_keystrokes(inputs_);
   }
   // A two-character key comes as character 0 alone; its scan code is dropped.

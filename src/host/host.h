@@ -55,9 +55,18 @@ struct Input {
 };
 
 enum class WaitFor {
-  poll,  // the key loop found nothing waiting and will ask again at once
-  key,   // a prompt waits for one keystroke
+  poll,   // the key loop found nothing waiting and will ask again at once
+  key,    // a prompt waits for one keystroke
+  title,  // the title waits for any keystroke, and takes a tap as one
 };
+
+// A tap on a touch screen as a host hands it over: at the title, as a
+// keystroke, so that a journal keeps what the game took and plays back alike
+// in any build. A mouse click there is passed over, as it always was: a
+// player clicks to give the game the keyboard, and then presses a key.
+inline Input tap_input(WaitFor why, Click at) {
+  return why == WaitFor::title ? Input{" "} : Input{at};
+}
 
 struct WaitResult {
   enum class Kind {

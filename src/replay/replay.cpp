@@ -113,7 +113,7 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     } else if (end.reason == EndReason::script_used_up) {
       err << "vizer-replay: the script ran out after " << host.keys_delivered()
           << " keys; the game waits for "
-          << (host.ran_out_at() == WaitFor::key ? "a key at a prompt" : "a key in play") << "\n";
+          << (host.ran_out_at() != WaitFor::poll ? "a key at a prompt" : "a key in play") << "\n";
       status = replay_status::script_ran_out;
     } else {
       if (!end.message.empty()) err << "vizer-replay: " << end.message << "\n";

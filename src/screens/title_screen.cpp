@@ -97,7 +97,7 @@ void show_title_screen(Game& game) {
   screen.draw_box({170, 156}, {476, 200}, frame_colour);
   print_texts(screen, notice_texts);
   say_title_texts(screen);
-  screen.wait_key();
+  screen.wait_key(WaitFor::title);
 }
 
 }  // namespace vizer

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "journal/journal_notes.h"
 #include "journal/journaled_game.h"
 #include "web/browser_file_system.h"
 #include "web/browser_journal_storage.h"
@@ -56,9 +57,10 @@ int vizer_text_typed() {
   return host.text_typed(text_at(0)) ? 1 : 0;
 }
 
-// A click or tap on the frame's pixel (x, y). 1 when a game took it.
-int vizer_click(int x, int y) {
-  return host.clicked({x, y}) ? 1 : 0;
+// A click, or a tap when tap is 1, on the frame's pixel (x, y). 1 when a
+// game took it.
+int vizer_click(int x, int y, int tap) {
+  return host.clicked({x, y}, tap != 0) ? 1 : 0;
 }
 
 }  // extern "C"
@@ -69,8 +71,9 @@ int main() {
   vizer::BrowserJournalStorage journal;
   for (;;) {
     host.begin_game(0);
-    vizer::JournaledGame game(host, files, journal, 0,
-                              [](std::string_view note) { vizer::page::note(note); });
+    vizer::JournaledGame game(host, files, journal, 0, [](std::string_view note) {
+      vizer::page::note(note, note == vizer::journal_note::restored);
+    });
     const vizer::ProgramEnd end = game.run();
     host.end_game();
     vizer::page::game_ended(end.message);

@@ -10,7 +10,7 @@ extern "C" {
 void vizer_page_show(const void* rgba, int width, int height, int x, int y, int w, int h);
 void vizer_page_wait_for_input();
 void vizer_page_report_unsaved(int unsaved);
-void vizer_page_note(const char* text, int length);
+void vizer_page_note(const char* text, int length, int until_game_ends);
 void vizer_page_announce(const char* text, int length, const char* summary, int summary_length);
 void vizer_page_game_ended(const char* text, int length);
 void vizer_page_wait_for_new_game();
@@ -46,8 +46,8 @@ void report_unsaved(bool unsaved) {
   vizer_page_report_unsaved(unsaved ? 1 : 0);
 }
 
-void note(std::string_view line) {
-  vizer_page_note(line.data(), size_of(line));
+void note(std::string_view line, bool until_game_ends) {
+  vizer_page_note(line.data(), size_of(line), until_game_ends ? 1 : 0);
 }
 
 void announce(std::string_view text, std::string_view summary) {

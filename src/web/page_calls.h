@@ -21,8 +21,9 @@ void wait_for_input();
 // Whether closing the tab now would lose letters typed since the last save.
 void report_unsaved(bool unsaved);
 
-// A line for the player under the game screen.
-void note(std::string_view line);
+// A line for the player under the game screen; one that tells of this game
+// only (it was brought back) goes when the game ends.
+void note(std::string_view line, bool until_game_ends = false);
 
 // What a screen reader should say now, and what stands now (Host::announce).
 void announce(std::string_view text, std::string_view summary);

@@ -17,7 +17,9 @@ mergeInto(LibraryManager.library, {
 
   vizer_page_report_unsaved: function(unsaved) { Module.page.reportUnsaved(unsaved !== 0); },
 
-  vizer_page_note: function(text, length) { Module.page.note(UTF8ToString(text, length)); },
+  vizer_page_note: function (text, length, untilGameEnds) {
+    Module.page.note(UTF8ToString(text, length), untilGameEnds !== 0);
+  },
 
   vizer_page_announce: function(text, length, summary, summaryLength) {
     Module.page.announce(UTF8ToString(text, length), UTF8ToString(summary, summaryLength));
@@ -99,7 +101,7 @@ mergeInto(LibraryManager.library, {
         put([text]);
         return Module['_vizer_text_typed']() !== 0;
       },
-      click: (x, y) => Module['_vizer_click'](x, y) !== 0,
+      click: (x, y, tap) => Module['_vizer_click'](x, y, tap ? 1 : 0) !== 0,
     });
   },
 });

@@ -42,8 +42,10 @@ void WebHost::present(const Screen& screen, std::span<const FrameRect> changed) 
   }
 }
 
-WaitResult WebHost::wait(WaitFor /*why*/) {
+WaitResult WebHost::wait(WaitFor why) {
+  waiting_for_ = why;
   while (inputs_.empty() && lock_toggles_ == 0) page::wait_for_input();
+  waiting_for_ = WaitFor::poll;
   WaitResult result;
   result.inputs.assign(std::make_move_iterator(inputs_.begin()),
                        std::make_move_iterator(inputs_.end()));
@@ -100,9 +102,9 @@ bool WebHost::text_typed(std::string_view utf8) {
   return !typed.empty();
 }
 
-bool WebHost::clicked(Click at) {
+bool WebHost::clicked(Click at, bool tap) {
   if (!in_game_) return false;
-  inputs_.emplace_back(at);
+  inputs_.push_back(tap ? tap_input(waiting_for_, at) : Input{at});
   return true;
 }
 

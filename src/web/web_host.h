@@ -44,17 +44,19 @@ class WebHost : public Host {
   // the lock keys pressed flip it.
   bool key_down(const DomKeyEvent& event);
   bool text_typed(std::string_view utf8);
-  // A click or tap on the frame's pixel (x, y); the game decides what it
-  // means, if anything. True when a game is there to take it.
-  bool clicked(Click at);
+  // A click, or a tap on a touch screen, on the frame's pixel (x, y); the
+  // game decides what it means, if anything. True when a game is there to
+  // take it.
+  bool clicked(Click at, bool tap);
 
  private:
   void set_unsaved(bool unsaved);
 
   bool in_game_ = false;
   std::deque<Input> inputs_;
-  std::uint8_t lock_flags_ = 0;    // the game's shift-state byte as it will be
-  std::uint8_t lock_toggles_ = 0;  // bits flipped since the last wait
+  std::uint8_t lock_flags_ = 0;          // the game's shift-state byte as it will be
+  std::uint8_t lock_toggles_ = 0;        // bits flipped since the last wait
+  WaitFor waiting_for_ = WaitFor::poll;  // what the game waits for, while it waits
   PresentedFrame presented_;
   std::vector<std::uint32_t> rgba_;  // the canvas's copy, as RGBA
   int width_ = 0;

@@ -16,11 +16,11 @@ namespace {
   throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-// fitting_scale on the desktop's first display; SDL's video must be running.
-int opening_scale(std::optional<int> wanted) {
+// opening_size on the desktop's first display; SDL's video must be running.
+WindowSize window_opening_size(const WindowStart& start) {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return fitting_scale(wanted, usable.w, usable.h);
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {Screen::width, Screen::height};
+  return opening_size(start.scaling, start.scale, usable.w, usable.h);
 }
 
 }  // namespace
@@ -28,14 +28,18 @@ int opening_scale(std::optional<int> wanted) {
 GameWindow::GameWindow(const WindowStart& start) : drawing_(start.scaling) {
   // Without this SDL would back the window surface with an OpenGL renderer.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // On Windows the desktop's size in real pixels, and a window of real
+  // pixels, rather than both shrunk by the display's scale and the window
+  // stretched back up, blurred.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   // Before SDL opens the display, so that SDL's own error handler on X11
   // keeps the filter set up there.
   prepare_window_system();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_failed("cannot open a window");
-  opened_scale_ = opening_scale(start.scale);
+  const WindowSize size = window_opening_size(start);
+  opened_scale_ = scale_shown(size.w, size.h);
   window_ = SDL_CreateWindow(
-      "Vizer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::width * opened_scale_,
-      Screen::height * opened_scale_,
+      "Vizer", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
       SDL_WINDOW_RESIZABLE | (start.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (window_ == nullptr) sdl_failed("cannot open a window");
   if (SDL_GetWindowSurface(window_) == nullptr) sdl_failed("cannot draw in the window");

@@ -83,7 +83,7 @@ bool SdlHost::handle(const SDL_Event& event, WaitFor why, WaitResult& result) {
   if (title_.handle(event)) return true;
   switch (event.type) {
     case SDL_QUIT:
-      if (why == WaitFor::key) {
+      if (why != WaitFor::poll) {
         result.kind = WaitResult::Kind::closed;
         return false;
       }
@@ -110,7 +110,9 @@ bool SdlHost::handle(const SDL_Event& event, WaitFor why, WaitResult& result) {
       // A left click, or a tap that SDL passes as one, on the picture.
       if (event.button.button == SDL_BUTTON_LEFT) {
         if (auto at = window_.frame_pixel_at(event.button.x, event.button.y)) {
-          result.inputs.emplace_back(*at);
+          // SDL passes a tap on a touch screen as a click of its own mouse.
+          result.inputs.push_back(event.button.which == SDL_TOUCH_MOUSEID ? tap_input(why, *at)
+                                                                          : Input{*at});
         }
       }
       break;

@@ -180,6 +180,38 @@ INSTANTIATE_TEST_SUITE_P(Desktops, ScaleFitting,
                                            FitCase{4, 3840, 2100, 4}, FitCase{4, 1920, 1050, 2},
                                            FitCase{1, 3840, 2100, 1}, FitCase{3, 600, 400, 1}));
 
+struct OpeningCase {
+  Scaling scaling;
+  std::optional<int> wanted;
+  int usable_w, usable_h;
+  WindowSize expected;
+};
+
+class OpeningSize : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(OpeningSize, SharpFillsNinetyPerCentAtFourThreeAndAScaleWins) {
+  const OpeningCase& c = GetParam();
+  const WindowSize size = opening_size(c.scaling, c.wanted, c.usable_w, c.usable_h);
+  EXPECT_EQ(size.w, c.expected.w);
+  EXPECT_EQ(size.h, c.expected.h);
+}
+
+// The laptop's, the desktop's and the 4K screen's areas, one with a panel
+// taken off, one narrower than 4:3, and one too small for 90 % of the frame.
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, OpeningSize,
+    ::testing::Values(OpeningCase{Scaling::sharp, std::nullopt, 1366, 768, {920, 690}},
+                      OpeningCase{Scaling::sharp, std::nullopt, 1920, 1080, {1296, 972}},
+                      OpeningCase{Scaling::sharp, std::nullopt, 3840, 2160, {2592, 1944}},
+                      OpeningCase{Scaling::sharp, std::nullopt, 1920, 1040, {1248, 936}},
+                      OpeningCase{Scaling::sharp, std::nullopt, 1024, 1280, {920, 690}},
+                      OpeningCase{Scaling::sharp, std::nullopt, 700, 500, {640, 480}},
+                      OpeningCase{Scaling::sharp, 1, 3840, 2160, {640, 480}},
+                      OpeningCase{Scaling::sharp, 3, 1366, 768, {640, 480}},
+                      OpeningCase{Scaling::integer, std::nullopt, 1366, 768, {640, 480}},
+                      OpeningCase{Scaling::integer, std::nullopt, 3840, 2160, {1280, 960}},
+                      OpeningCase{Scaling::integer, 3, 3840, 2160, {1920, 1440}}));
+
 TEST(ScaleShown, IsTheWholeFactorThatFitsTheWindow) {
   EXPECT_EQ(scale_shown(1280, 960), 2);
   EXPECT_EQ(scale_shown(1401, 1003), 2);

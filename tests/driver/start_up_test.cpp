@@ -46,9 +46,9 @@ TEST(StartUp, WithoutProgressPlayStartsOnSquareOneWithAcrossActive) {
   EXPECT_EQ(s.down_index, 1);
   EXPECT_EQ(s.resumed, 0);
   for (int i = 1; i <= square_count; ++i) EXPECT_TRUE(s.entries[i].empty()) << i;
-  // The title waited for a key, then play polls.
+  // The title waited for a key (or a click), then play polls.
   ASSERT_GE(t.host.waits.size(), 2u);
-  EXPECT_EQ(t.host.waits.front(), WaitFor::key);
+  EXPECT_EQ(t.host.waits.front(), WaitFor::title);
   EXPECT_EQ(t.host.waits.back(), WaitFor::poll);
 }
 

@@ -16,6 +16,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/window.sh"
 screen_w=2000
 screen_h=1500
+# The window by default: the largest 4:3 size within 90 % of the screen.
+default_w=1800
+default_h=1350
 window_test_setup "$1" "${2:-}" "${screen_w}x${screen_h}"
 command -v xprop >/dev/null || fail "xprop is missing (scripts/packages-test.txt)"
 
@@ -173,7 +176,7 @@ home="$work/home-settings"
 conf="$home/.config/vizer/vizer.conf"
 export HOME="$home"
 start_game "$work/cwd"
-expect_size 1280 960 "the window by default"
+expect_size "$default_w" "$default_h" "the window by default"
 end_game "by default"
 [ -e "$conf" ] && fail "a run in which nothing was chosen wrote $conf"
 
@@ -193,7 +196,7 @@ end_game "the scale remembered after resizing"
 
 echo "scale=99" >"$conf"
 start_game "$work/cwd"
-expect_size 1280 960 "a damaged vizer.conf"
+expect_size "$default_w" "$default_h" "a damaged vizer.conf"
 end_game "a damaged vizer.conf"
 grep -qxF "vizer: ignoring $conf: line 1: scale takes a whole number from 1 to 8" "$work/game.err" ||
   fail "a damaged vizer.conf was not reported"
@@ -206,7 +209,7 @@ full_screen="full screen skipped"
 rm -f "$conf"
 if start_window_manager; then
   start_game "$work/cwd"
-  expect_size 1280 960 "the window under openbox"
+  expect_size "$default_w" "$default_h" "the window under openbox"
   keys alt+Return
   expect_size "$screen_w" "$screen_h" "full screen after Alt+Enter"
   end_game "in full screen"
@@ -214,14 +217,14 @@ if start_window_manager; then
   start_game "$work/cwd"
   expect_size "$screen_w" "$screen_h" "the remembered full screen"
   keys alt+Return
-  expect_size 1280 960 "the window after Alt+Enter again"
+  expect_size "$default_w" "$default_h" "the window after Alt+Enter again"
   end_game "back in the window"
   grep -qx "fullscreen=no" "$conf" || fail "leaving full screen was not remembered"
   start_game "$work/cwd" --fullscreen
   expect_size "$screen_w" "$screen_h" "--fullscreen"
   end_game "--fullscreen"
   start_game "$work/cwd" --window
-  expect_size 1280 960 "--window after --fullscreen"
+  expect_size "$default_w" "$default_h" "--window after --fullscreen"
   end_game "--window"
   full_screen="full screen remembered"
 fi

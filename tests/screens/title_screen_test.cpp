@@ -94,7 +94,7 @@ TEST(TitleScreen, Texts) {
 // current, so start-up's clear empties the inside and keeps the frame.
 TEST(TitleScreen, WaitsForOneKeyAndLeavesItsViewport) {
   TitleGame t;
-  EXPECT_EQ(t.host.waits, std::vector{WaitFor::key});
+  EXPECT_EQ(t.host.waits, std::vector{WaitFor::title});
   EXPECT_EQ(t.host.keys_left(), 0u);
   t.game.screen.clear_viewport();
   EXPECT_EQ(t.pixel(100, 200), 0);

@@ -5,7 +5,7 @@
 // a storage full at the save, lose no letter either.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { frameDifference, GamePage, fileUrl, launchBrowser } from './lib/browser.mjs';
+import { chromiumOnly, fileUrl, frameDifference, GamePage, launchBrowser } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
 import { goldenScript } from './lib/scenarios.mjs';
 import { parseScript } from './lib/script.mjs';
@@ -50,7 +50,7 @@ test('a reload anywhere in a game brings the same screen back, and the game ends
   }
 });
 
-test('a page frozen and then discarded comes back where it was', async () => {
+test('a page frozen and then discarded comes back where it was', chromiumOnly('freezing a page takes the DevTools protocol'), async () => {
   const context = await browser.newContext();
   const first = await GamePage.open(browser, { context });
   await first.play(parseScript('x h <Right> i \\'));

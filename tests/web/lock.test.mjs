@@ -7,13 +7,17 @@ import { test } from 'node:test';
 
 const debianNode = '18.20.4';
 
-// Whether Debian's node is at or above one of the lower bounds of a range
-// such as ">=18" or ">=14.17 || >=16"; any other form must be read by hand.
+// Whether Debian's node is admitted by a range such as ">=18", ">=14.17 ||
+// >=16", "*" or "6.* || >= 10.*": any version, one major version, or a lower
+// bound; any other form must be read by hand.
 function admitsDebianNode(range) {
   const version = debianNode.split('.').map(Number);
   return range.split('||').some((alternative) => {
-    const bound = /^\s*>=\s*(\d+(?:\.\d+){0,2})\s*$/.exec(alternative);
-    assert.ok(bound, `engines.node "${range}": only lower bounds (>=) are read here`);
+    if (alternative.trim() === '*') return true;
+    const major = /^\s*(\d+)\.\*\s*$/.exec(alternative);
+    if (major) return Number(major[1]) === version[0];
+    const bound = /^\s*>=\s*(\d+(?:\.\d+){0,2})(?:\.\*)?\s*$/.exec(alternative);
+    assert.ok(bound, `engines.node "${range}": only *, N.* and lower bounds (>=) are read here`);
     const parts = bound[1].split('.').map(Number);
     const difference = parts.map((part, i) => version[i] - part).find((d) => d !== 0) ?? 0;
     return difference >= 0;

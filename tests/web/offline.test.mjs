@@ -1,7 +1,7 @@
 // The page as an app. Served over http(s) it registers a service worker
 // that keeps its files and links a manifest, so Chromium can install it and
-// it plays with the server gone; a new build served is taken whole on the
-// next load, and a server caught half-way through an update never gets a
+// it plays with the server gone; a new build served is kept behind the page
+// and taken whole on the load after, and a server caught half-way through an update never gets a
 // page.js of one build run with a vizer.js of another. Opened from disk it does none
 // of this, without an error. The worker and the manifest stay small.
 import assert from 'node:assert/strict';
@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
-import { frameDifference, GamePage, launchBrowser, launchProfile, offlineFiles, webDir } from './lib/browser.mjs';
+import { browserName, frameDifference, GamePage, launchBrowser, launchProfile, offlineFiles, webDir } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
 import { parseScript } from './lib/script.mjs';
 import { serve } from './lib/server.mjs';
@@ -122,9 +122,11 @@ test('served over http, it installs, plays offline, and takes a new build whole 
     await game.page.evaluate(() => navigator.serviceWorker.ready);
     assert.deepEqual(await game.page.evaluate(() => caches.keys()), [cacheA], 'the worker keeps build A');
     assert.deepEqual(await builds(game), ['A', 'A']);
-    const session = await context.newCDPSession(game.page);
-    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
-    assert.deepEqual(installabilityErrors, [], 'Chromium can install the page');
+    if (browserName === 'chromium') {
+      const session = await context.newCDPSession(game.page);
+      const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, [], 'Chromium can install the page');
+    }
 
     // No server: the page comes from the worker's copy and plays.
     await server.stop();
@@ -147,8 +149,13 @@ test('served over http, it installs, plays offline, and takes a new build whole 
     game = await GamePage.open(null, { url, context });
     assert.deepEqual(await builds(game), ['A', 'A'], 'a server half-way through gives the old build whole');
 
-    // Build B whole: the next load is B, all of it.
+    // Build B whole: a load is A at once, with B kept behind it and the note
+    // saying so; the next load is B, all of it.
     writeFileSync(join(served, 'vizer.js'), vizerB);
+    await game.reload();
+    assert.deepEqual(await builds(game), ['A', 'A'], 'a load is the build kept, at once');
+    await game.page.waitForFunction(() => /new version is ready/.test(document.getElementById('notes').textContent),
+      null, { timeout: 10000 });
     await game.reload();
     assert.deepEqual(await builds(game), ['B', 'B'], 'the load after an update is the new build');
 

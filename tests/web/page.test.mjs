@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { frameDifference, GamePage, launchBrowser, webDir } from './lib/browser.mjs';
+import { chromiumOnly, frameDifference, GamePage, launchBrowser, webDir } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
 import { parseScript } from './lib/script.mjs';
 import { serve } from './lib/server.mjs';
@@ -18,8 +18,9 @@ test('sharp fills the 4:3 area, integer scales by a whole factor, and the title 
   const game = await GamePage.open(browser, {
     contextOptions: { viewport: { width: 1400, height: 1100 } },
     beforeLoad: () => {
-      window.persistAsked = false;
-      navigator.storage.persist = async () => { window.persistAsked = true; return true; };
+      // Firefox has no navigator.storage for a page opened from disk.
+      window.persistAsked = !navigator.storage;
+      if (navigator.storage) navigator.storage.persist = async () => { window.persistAsked = true; return true; };
     },
   });
   assert.ok(await game.page.evaluate(() => window.persistAsked), 'asks the browser to keep the storage');
@@ -124,7 +125,7 @@ test('keys the game uses are kept from the browser, F5 included; Ctrl and Meta s
   await shortcuts.close();
 });
 
-test('the keypad follows the game\'s Num Lock: cursor keys while off, digits while on', async () => {
+test('the keypad follows the game\'s Num Lock: cursor keys while off, digits while on', chromiumOnly('WebDriver BiDi has no Num Lock key'), async () => {
   const [expected] = replayRuns(['x <Down> <Right> <NumLock> 2 4 <Shot on> <NumLock> <Left> <Shot off> <Esc> n']);
   const keys = ['Numpad2', 'Numpad6', 'NumLock', 'Numpad2', 'Numpad4'];
   const game = await GamePage.open(browser);
@@ -137,7 +138,7 @@ test('the keypad follows the game\'s Num Lock: cursor keys while off, digits whi
   await game.close();
 });
 
-test('a waiting game uses no CPU: under 1 % of 5 s of main-thread task time', async () => {
+test('a waiting game uses no CPU: under 1 % of 5 s of main-thread task time', chromiumOnly('the task times come from the DevTools protocol'), async () => {
   const game = await GamePage.open(browser);
   await game.play(parseScript('x c'));
   const session = await game.page.context().newCDPSession(game.page);
@@ -154,7 +155,7 @@ test('a waiting game uses no CPU: under 1 % of 5 s of main-thread task time', as
   await game.close();
 });
 
-test('on a touch screen the touch row and the soft keyboard play a short game', async () => {
+test('on a touch screen the touch row and the soft keyboard play a short game', chromiumOnly('touch emulation (maxTouchPoints) is not in WebDriver BiDi'), async () => {
   const script = '+ <Shot board> c <Right> a ] <Shot typed> <Esc> y';
   const [expected] = replayRuns([script]);
   const game = await GamePage.open(browser, {

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { frameDifference, GamePage, launchBrowser } from './lib/browser.mjs';
+import { chromiumOnly, frameDifference, GamePage, launchBrowser } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
 import { parseScript } from './lib/script.mjs';
 
@@ -30,7 +30,7 @@ async function importFile(game, bytes) {
   await game.settle();
 }
 
-test('export then import carries a game to another browser', async () => {
+test('export then import carries a game to another browser', chromiumOnly('downloads and file choosers through Playwright'), async () => {
   const scripts = ['x c <Right> a <Down> <Esc> y', 'x <Shot resume_prompt> C <Shot resumed> t <Esc> y'];
   const expected = replayRuns(scripts);
   const first = await GamePage.open(browser);
@@ -51,7 +51,7 @@ test('export then import carries a game to another browser', async () => {
   await second.close();
 });
 
-test('a damaged import is read as the desktop reads the same file', async () => {
+test('a damaged import is read as the desktop reads the same file', chromiumOnly('file choosers through Playwright'), async () => {
   const damaged = Buffer.from('QZ\u0000\u00ff\u00e9 not a grid at all\r\n twelve \r\n', 'latin1');
   const script = 'x <Shot loaded> c <Shot answered> <Right> k <Esc> y';
   const [expected] = replayRuns([script], { progress: damaged });
@@ -77,7 +77,7 @@ test('a stored entry that no file could hold is unreadable: a note, an empty gri
   const script = 'x <Shot board> c <Esc> y';
   const [expected] = replayRuns([script]);
   const game = await GamePage.open(browser, {
-    beforeLoad: () => localStorage.setItem('vizer/vizer5.sav', 'AB\u0100'),
+    beforeLoad: () => location.protocol === 'file:' && localStorage.setItem('vizer/vizer5.sav', 'AB\u0100'),
   });
   await game.play(parseScript('x'));
   assert.match(await game.note(), /vizer5\.sav cannot be read \(Device I\/O error\): starting with an empty grid/);
@@ -127,7 +127,7 @@ async function closeAsks(game) {
 // The journal brings back every letter after the tab is closed, so the
 // browser asks first only where the journal cannot be stored, and then only
 // for letters typed since the last save.
-test('closing the tab asks first only while letters typed since the last save would be lost', async () => {
+test('closing the tab asks first only while letters typed since the last save would be lost', chromiumOnly('the leave question through Playwright'), async () => {
   const cases = [
     { script: 'x', asks: false },
     { script: 'x c', asks: true },
@@ -155,4 +155,25 @@ test('closing the tab asks first only while letters typed since the last save wo
       assert.equal(await closeAsks(game), expected, `${script} ${how}`);
     }
   }
+});
+
+// Each note goes when what it says stops being true: that nothing is saved
+// once Y has saved, that the game was brought back once that game is over.
+test('the notes that no progress is saved and that the game was brought back go in time', async () => {
+  const game = await GamePage.open(browser);
+  await game.page.click('#export');
+  assert.match(await game.note(), /No progress saved yet/);
+  await game.play(parseScript('x a <Esc> y'));
+  assert.doesNotMatch(await game.note(), /No progress saved yet/, 'after Y saved');
+  await game.close();
+
+  const again = await GamePage.open(browser);
+  await again.play(parseScript('x b'));
+  await again.reload();
+  assert.equal(await again.note(), 'Your game was brought back where you left it');
+  await again.play(parseScript('<Esc> n'));
+  assert.ok(await again.page.evaluate(() => vizer.ended()));
+  assert.doesNotMatch(await again.note(), /brought back/, 'at the end screen');
+  assert.deepEqual([...game.errors, ...again.errors], []);
+  await again.close();
 });

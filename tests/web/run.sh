@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The browser version in headless Chromium: ctest's e2e.web, with the path of
-# this tree's vizer-replay as $1. Builds the web version into web/ beside it
-# (scripts/web, incremental), installs the pinned playwright-core from
-# package-lock.json, and runs every *.test.mjs with node's test runner.
+# The browser version in headless Chromium and in Firefox: ctest's e2e.web,
+# with the path of this tree's vizer-replay as $1. Builds the web version
+# into web/ beside it (scripts/web, incremental), installs the pinned
+# playwright-core and puppeteer-core from package-lock.json, and runs every
+# *.test.mjs with node's test runner in Chromium, then those of Firefox's
+# list below in Debian's firefox-esr (lib/firefox.mjs).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -19,6 +21,10 @@ if ! command -v chromium >/dev/null && ! command -v chromium-browser >/dev/null 
   echo "SKIP: chromium is not installed (scripts/packages-test.txt lists it)"
   exit 0
 fi
+if [ ! -x "${VIZER_FIREFOX:-/usr/bin/firefox-esr}" ]; then
+  echo "SKIP: firefox-esr is not installed (scripts/packages-test.txt lists it)"
+  exit 0
+fi
 
 "$top/scripts/web" "$web" >/dev/null
 
@@ -31,4 +37,14 @@ if ! cmp -s package-lock.json "$stamp" 2>/dev/null; then
 fi
 
 export VIZER_REPLAY=$replay VIZER_WEB_DIR=$web
-exec node --test --test-concurrency=4 ./*.test.mjs
+status=0
+# The cold starts are timed alone, after the rest: other browsers starting
+# beside them would time the machine's load.
+node --test --test-concurrency=4 $(ls ./*.test.mjs | grep -v cold-start) || status=$?
+node --test cold-start.test.mjs || status=$?
+# Firefox: the files whose tests need nothing that only Chromium gives (the
+# accessibility tree, the DevTools protocol, touch emulation); a test there
+# that does is skipped in Firefox, saying why (chromiumOnly).
+VIZER_BROWSER=firefox node --test --test-concurrency=4 scenarios.test.mjs page.test.mjs progress.test.mjs \
+  journal.test.mjs offline.test.mjs || status=$?
+exit "$status"

@@ -67,6 +67,7 @@
   // the browser), the end screen's 400 lines stretched to the same height.
   // "integer": the largest whole factor of device pixels that fits, as the
   // window does; a screen too small for 1x gets the frame shrunk to fit.
+  // Zoomed, the picture is that size times the zoom, drawn at it.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     // The stage's room inside its padding, which is for the focus ring.
@@ -75,21 +76,19 @@
       width: stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
       height: stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
     };
-    let width;
-    let height;
     if (scaling === 'sharp') {
-      width = Math.min(room.width, room.height * 4 / 3);
-      height = width * 3 / 4;
-      factorX = Math.max(1, Math.floor(width * ratio / frame.width));
-      factorY = Math.max(1, Math.floor(height * ratio / frame.height));
+      const width = Math.min(room.width, room.height * 4 / 3);
+      unzoomed = { width, height: width * 3 / 4 };
     } else {
       const fits = Math.min(room.width * ratio / frame.width, room.height * ratio / frame.height);
       const factor = fits >= 1 ? Math.floor(fits) : fits;
-      width = frame.width * factor / ratio;
-      height = frame.height * factor / ratio;
-      factorX = 1;
-      factorY = 1;
+      unzoomed = { width: frame.width * factor / ratio, height: frame.height * factor / ratio };
     }
+    const width = unzoomed.width * zoom;
+    const height = unzoomed.height * zoom;
+    const wholeFactor = (shown, pixels) => Math.min(maxFactor, Math.max(1, Math.floor(shown * ratio / pixels)));
+    factorX = scaling === 'sharp' ? wholeFactor(width, frame.width) : 1;
+    factorY = scaling === 'sharp' ? wholeFactor(height, frame.height) : 1;
     if (canvas.width !== frame.width * factorX || canvas.height !== frame.height * factorY) {
       canvas.width = frame.width * factorX;
       canvas.height = frame.height * factorY;
@@ -98,8 +97,156 @@
     canvas.style.width = `${width}px`;
     canvas.style.height = `${height}px`;
     canvas.style.imageRendering = scaling === 'sharp' ? 'auto' : 'pixelated';
+    placePicture();
   }
-  new ResizeObserver(fit).observe(stage);
+
+  // --- Zoom ------------------------------------------------------------------
+
+  // On a touch screen, pinching or a double tap enlarges the picture and one
+  // finger pans it; the view follows the cursor that a key moves.
+  const zoomLimit = 4;
+  const maxFactor = 8;  // the canvas at most 8 x the frame each way
+  // A double tap zooms so that a row of squares (21 frame lines) is at
+  // least 34 CSS pixels: a fingertip's width.
+  const squareLines = 21;
+  const zoomedSquare = 34;
+  let zoom = 1;
+  let unzoomed = { width: canvas.width, height: canvas.height };  // the picture's size at zoom 1, CSS px
+  const pan = { x: 0, y: 0 };  // the picture's centre from the stage's, CSS px
+
+  function stageBox() {
+    const box = stage.getBoundingClientRect();
+    return { left: box.left, top: box.top, width: box.width, height: box.height,
+      x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  }
+
+  // The pan kept to what leaves no gap at the stage's edges.
+  function placePicture() {
+    const room = stageBox();
+    const spareX = Math.max(0, (unzoomed.width * zoom - room.width) / 2);
+    const spareY = Math.max(0, (unzoomed.height * zoom - room.height) / 2);
+    pan.x = Math.min(spareX, Math.max(-spareX, pan.x));
+    pan.y = Math.min(spareY, Math.max(-spareY, pan.y));
+    canvas.style.transform = zoom > 1 ? `translate(${pan.x}px, ${pan.y}px)` : '';
+  }
+
+  // Zooms to `to`, keeping the picture's point under the page's point
+  // (`from`) where `at` is then: a pinch's middle, or a double tap.
+  function zoomTo(to, from, at = from, start = { zoom, pan: { ...pan } }) {
+    const room = stageBox();
+    const next = Math.min(zoomLimit, Math.max(1, to));
+    const grown = next / start.zoom;
+    pan.x = at.x - room.x - (from.x - room.x - start.pan.x) * grown;
+    pan.y = at.y - room.y - (from.y - room.y - start.pan.y) * grown;
+    if (next === 1) pan.x = pan.y = 0;
+    zoom = next;
+    fit();
+  }
+
+  // The zoom at which a square is a fingertip wide.
+  const tapZoom = () => zoomedSquare * frame.height / (squareLines * unzoomed.height);
+
+  // A frame point brought into view, to the middle, if it is out of it.
+  function showFramePoint(x, y) {
+    if (zoom === 1) return;
+    const box = canvas.getBoundingClientRect();
+    const room = stageBox();
+    const px = box.left + x * box.width / frame.width;
+    const py = box.top + y * box.height / frame.height;
+    const margin = zoomedSquare;
+    if (px < room.left + margin || px > room.left + room.width - margin) pan.x += room.x - px;
+    if (py < room.top + margin || py > room.top + room.height - margin) pan.y += room.y - py;
+    placePicture();
+  }
+
+  // The cursor is two red bars, 13 pixels long and two lines tall, at the
+  // foot of its square (whose middle is 2 pixels right of where they start
+  // and 7 lines above): a key that moved it drew them in an area of two
+  // lines of its own.
+  const cursorRed = [0xaa, 0x00, 0x00];
+  let drawnBars = [];
+  let cursorAt = null;  // the middle of the cursor's square, in frame pixels
+  function followCursor() {
+    for (const [x, y, w] of drawnBars) {
+      const { data } = frameContext.getImageData(x, y, w, 1);
+      const start = [...Array(w).keys()].find((i) => cursorRed.every((value, c) => data[i * 4 + c] === value));
+      if (start !== undefined) cursorAt = { x: x + start + 2, y: y - 7 };
+    }
+    drawnBars = [];
+    if (cursorAt) showFramePoint(cursorAt.x, cursorAt.y);
+  }
+
+  // Touches on the stage: two fingers pinch, one pans a zoomed picture, and
+  // a second tap on the grid where the first was (within 10 pixels of the
+  // page and of the frame, so within one square), soon after, zooms in or
+  // back out (two taps on a clue box step two clues). A touch that panned or
+  // zoomed is no tap for the game.
+  const gridEnd = { x: 390, y: 350 };  // frame pixels: the board's frame and grid
+  const onGrid = (at) => at !== null && at.x < gridEnd.x && at.y < gridEnd.y;
+  let gesture = null;
+  let lastTap = null;
+  // When the last touch that was no tap ended: the click the browser may
+  // still make of it comes at once.
+  let untappedAt = -Infinity;
+  const touchPoint = (touch) => ({ x: touch.clientX, y: touch.clientY });
+  const middle = (touches) => ({ x: (touches[0].clientX + touches[1].clientX) / 2,
+    y: (touches[0].clientY + touches[1].clientY) / 2 });
+  const spread = (touches) => Math.hypot(touches[0].clientX - touches[1].clientX, touches[0].clientY - touches[1].clientY);
+
+  stage.addEventListener('touchstart', (event) => {
+    const start = { zoom, pan: { ...pan } };
+    if (event.touches.length === 2) {
+      event.preventDefault();
+      gesture = { pinch: true, start, from: middle(event.touches), spread: spread(event.touches), moved: true };
+    } else if (event.touches.length === 1) {
+      gesture = { pinch: false, start, from: touchPoint(event.touches[0]), moved: false };
+    }
+  }, { passive: false });
+
+  stage.addEventListener('touchmove', (event) => {
+    if (!gesture) return;
+    if (gesture.pinch && event.touches.length === 2) {
+      event.preventDefault();
+      zoomTo(gesture.start.zoom * spread(event.touches) / gesture.spread, gesture.from, middle(event.touches), gesture.start);
+    } else if (!gesture.pinch && event.touches.length === 1 && zoom > 1) {
+      event.preventDefault();
+      const at = touchPoint(event.touches[0]);
+      if (Math.hypot(at.x - gesture.from.x, at.y - gesture.from.y) > 10) gesture.moved = true;
+      if (gesture.moved) {
+        pan.x = gesture.start.pan.x + at.x - gesture.from.x;
+        pan.y = gesture.start.pan.y + at.y - gesture.from.y;
+        placePicture();
+      }
+    }
+  }, { passive: false });
+
+  stage.addEventListener('touchend', (event) => {
+    if (!gesture || event.touches.length > 0) return;
+    const ended = gesture;
+    gesture = null;
+    if (ended.moved) {
+      untappedAt = event.timeStamp;
+      lastTap = null;
+      return;
+    }
+    const at = ended.from;
+    const now = event.timeStamp;
+    const pixel = framePixelAt(at.x, at.y);
+    if (lastTap && now - lastTap.time < 300 && Math.hypot(at.x - lastTap.x, at.y - lastTap.y) < 10 &&
+        onGrid(pixel) && Math.hypot(pixel.x - lastTap.pixel.x, pixel.y - lastTap.pixel.y) < 10) {
+      untappedAt = event.timeStamp;
+      lastTap = null;
+      if (zoom > 1) zoomTo(1, at);
+      else zoomTo(tapZoom(), at, { x: stageBox().x, y: stageBox().y });
+      return;
+    }
+    lastTap = { ...at, pixel: pixel ?? { x: -99, y: -99 }, time: now };
+  });
+  // The zoom stays as the soft keyboard comes and goes, the cursor in view.
+  new ResizeObserver(() => {
+    fit();
+    if (cursorAt) showFramePoint(cursorAt.x, cursorAt.y);
+  }).observe(stage);
 
   // The height the browser shows of the page, less a soft keyboard that
   // covers it without resizing the page: the sideways layout fits into it.
@@ -196,11 +343,24 @@
   function storeJournal(name, text) {
     const result = storeText(name, text);
     if (name === journalName) journalLost = result !== 0;
+    if (name === progressFileName && result === 0) noteStops('saved');
     return result;
   }
 
-  function showNote(text) {
-    notes.textContent = text;
+  // A note stands until what it says stops being true: `lasts` names when
+  // ('saved': progress is stored; 'game': this game ends), or null. That a
+  // new version is ready stands after it, whatever comes and goes.
+  let noteLasts = null;
+  let note = '';
+  let newVersion = '';
+  function showNote(text, lasts = null) {
+    note = text;
+    noteLasts = lasts;
+    notes.textContent = [note, newVersion].filter(Boolean).join(' ');
+  }
+
+  function noteStops(when) {
+    if (noteLasts === when) showNote('');
   }
 
   // --- What the game calls ---------------------------------------------------
@@ -218,12 +378,14 @@
       }
       frameContext.putImageData(new ImageData(rgba, width, height), 0, 0, x, y, w, h);
       drawFromFrame(x, y, w, h);
+      if (h === 2) drawnBars.push([x, y, w]);
       if (timing.titleShownAt === null) timing.titleShownAt = performance.now();
       for (const t of timing.keyTimes) timing.keyToCanvas.push(performance.now() - t);
       timing.keyTimes.length = 0;
     },
 
     nextInput() {
+      followCursor();
       timing.keyTimes.length = 0;  // keys that changed nothing on the screen
       return new Promise((resolve) => {
         wakeGame = resolve;
@@ -234,7 +396,9 @@
       unsaved = value;
     },
 
-    note: showNote,
+    note(text, untilGameEnds) {
+      showNote(text, untilGameEnds ? 'game' : null);
+    },
 
     // Each text the game says after a key stays in the live region until the
     // next key the game takes; the summary always says what stands now.
@@ -246,6 +410,7 @@
     },
 
     gameEnded(message) {
+      noteStops('game');
       if (message) showNote(message);
       playAgain.hidden = false;
     },
@@ -429,12 +594,17 @@
   });
   // A click or a tap on the screen, or beside it, gives the game the focus;
   // a tap brings up the soft keyboard. On the picture it goes to the game as
-  // the frame's pixel under it.
+  // the frame's pixel under it (a tap on the title goes on, as a key does).
   stage.addEventListener('click', (event) => {
+    if (event.timeStamp - untappedAt < 100) {
+      untappedAt = -Infinity;
+      focusGame(true);
+      return;
+    }
     const at = event.target === canvas ? framePixelAt(event.clientX, event.clientY) : null;
     if (game && at) {
       timing.keyTimes.push(event.timeStamp);
-      taking(game.click(at.x, at.y));
+      taking(game.click(at.x, at.y, event.pointerType === 'touch'));
     }
     focusGame(event.pointerType === 'touch');
   });
@@ -442,7 +612,7 @@
   const touchScreen = window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
   touchKeys.hidden = !touchScreen;
   document.body.classList.toggle('touch', touchScreen);
-  for (const button of touchKeys.querySelectorAll('button')) {
+  for (const button of touchKeys.querySelectorAll('button[data-key]')) {
     button.addEventListener('pointerdown', (event) => {
       event.preventDefault();  // keeps the soft keyboard's focus where it is
       sendKey(button.dataset.code ?? '', button.dataset.key, 0);
@@ -455,8 +625,17 @@
   // game, so that the keys go on to it; one pressed from the keyboard keeps
   // the focus, as the keyboard's player expects.
   controls.addEventListener('click', (event) => {
-    if (event.target instanceof HTMLButtonElement && event.detail > 0) focusGame();
+    if (!(event.target instanceof HTMLButtonElement)) return;
+    openMenu(false);
+    if (event.detail > 0) focusGame();
   });
+
+  const menu = document.getElementById('menu');
+  function openMenu(open) {
+    controls.classList.toggle('open', open);
+    menu.setAttribute('aria-expanded', String(open));
+  }
+  menu.addEventListener('click', () => openMenu(!controls.classList.contains('open')));
 
   playAgain.addEventListener('click', () => {
     if (!playingHere()) return;
@@ -474,7 +653,7 @@
   document.getElementById('export').addEventListener('click', () => {
     const text = storedText(progressFileName);
     if (text === null) {
-      showNote('No progress saved yet: quit the game with Esc and Y to save it.');
+      showNote('No progress saved yet: quit the game with Esc and Y to save it.', 'saved');
       return;
     }
     const link = document.createElement('a');
@@ -543,7 +722,25 @@
     manifest.href = 'manifest.webmanifest';
     document.head.append(manifest);
     // A page that is not a secure context has no service worker at all.
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('service-worker.js').then(noteNewBuilds, () => {});
+    }
+  }
+
+  // The worker serves the build it keeps at once and looks for a new one
+  // behind it; one kept whole while this page is open is the next load's.
+  // The worker that served it knows whether that build is still the newest.
+  function noteNewBuilds(registration) {
+    const ask = () => navigator.serviceWorker.controller?.postMessage('newer build?');
+    navigator.serviceWorker.addEventListener('message', (event) => {
+      if (!event.data?.newerBuild) return;
+      newVersion = 'A new version is ready: it starts when the page is next opened or reloaded.';
+      showNote(note, noteLasts);
+    });
+    const askWhenKept = (worker) => worker?.addEventListener('statechange', () => worker.state === 'installed' && ask());
+    askWhenKept(registration.installing);
+    registration.addEventListener('updatefound', () => askWhenKept(registration.installing));
+    if (registration.waiting) ask();
   }
 
   // For the tests and the benchmark: whether the game waits for a key now.

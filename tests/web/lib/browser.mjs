@@ -1,10 +1,12 @@
-// The browser version in headless Chromium, driven with real key events,
-// clicks and taps, and its frame read back as the game's colour numbers.
+// The browser version in headless Chromium, or Firefox with VIZER_BROWSER
+// set to firefox (lib/firefox.mjs), driven with real key events, clicks and
+// taps, and its frame read back as the game's colour numbers.
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
+import { launchFirefox, launchFirefoxProfile } from './firefox.mjs';
 
 export const webDir = process.env.VIZER_WEB_DIR;
 export const fileUrl = pathToFileURL(join(webDir, 'index.html')).href;
@@ -22,7 +24,14 @@ function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
 }
 
+export const browserName = process.env.VIZER_BROWSER ?? 'chromium';
+
+// Test options for a test that needs what only Chromium gives the tests:
+// skipped in Firefox, saying why.
+export const chromiumOnly = (why) => (browserName === 'chromium' ? {} : { skip: `Chromium only: ${why}` });
+
 export function launchBrowser() {
+  if (browserName === 'firefox') return launchFirefox();
   return chromium.launch({ executablePath: chromiumPath(), args: ['--no-sandbox'] });
 }
 
@@ -35,8 +44,9 @@ export function offlineFiles(dir) {
 
 // A browser context on a profile of its own in `dir`, as a player's browser
 // has: Chromium installs no app from a private window.
-export function launchProfile(dir) {
-  return chromium.launchPersistentContext(dir, { executablePath: chromiumPath(), args: ['--no-sandbox'] });
+export function launchProfile(dir, options = {}) {
+  if (browserName === 'firefox') return launchFirefoxProfile(dir);
+  return chromium.launchPersistentContext(dir, { executablePath: chromiumPath(), args: ['--no-sandbox'], ...options });
 }
 
 export class GamePage {
