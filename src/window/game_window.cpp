@@ -7,6 +7,7 @@
 #include "desktop/system.h"
 #include "desktop/window_scale.h"
 #include "window/frame_drawing.h"
+#include "window/native_window.h"
 #include "window/window_size.h"
 
 namespace vizer {
@@ -43,6 +44,11 @@ GameWindow::GameWindow(const WindowStart& start) : drawing_(start.scaling) {
 
 GameWindow::~GameWindow() {
   SDL_FreeSurface(visible_);
+  // SDL would wait on the display for a window that another program
+  // destroyed to be unmapped, for ever, when it destroys it or its video:
+  // that window is left as it is to the program's end, which closes the
+  // display.
+  if (window_ != nullptr && window_destroyed(native_window_of(window_))) return;
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
