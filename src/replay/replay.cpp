@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "desktop/system.h"
+#include "desktop/utf8_path.h"
 #include "journal/journaled_game.h"
 #include "journal/no_journal.h"
 #include "output/presented_frame.h"
@@ -23,7 +24,7 @@ namespace {
 // too) or the text given on the command line.
 std::unique_ptr<std::istream> open_script(const ReplayOptions& options) {
   if (options.script_text) return std::make_unique<std::istringstream>(*options.script_text);
-  auto in = std::make_unique<std::ifstream>(*options.script_file, std::ios::binary);
+  auto in = std::make_unique<std::ifstream>(path_of_utf8(*options.script_file), std::ios::binary);
   if (!*in) throw std::runtime_error("cannot read " + *options.script_file);
   return in;
 }
@@ -32,14 +33,14 @@ void write_text_file(const std::filesystem::path& path, const std::string& text)
   std::ofstream out(path, std::ios::binary);
   out << text;
   out.close();
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  if (!out) throw std::runtime_error("cannot write " + utf8_of_path(path));
 }
 
 // NAME.png, and in text mode NAME.txt with the cells.
 void write_shot(const PresentedFrame& shown, const std::filesystem::path& out_dir,
                 const std::string& name) {
-  write_png((out_dir / (name + ".png")).string(), shown.frame());
-  const auto text_path = out_dir / (name + ".txt");
+  write_png(utf8_of_path(out_dir / path_of_utf8(name + ".png")), shown.frame());
+  const auto text_path = out_dir / path_of_utf8(name + ".txt");
   if (shown.mode() == Mode::text) {
     write_text_file(text_path, text_dump(shown.text_cells()));
   } else {
@@ -67,7 +68,7 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
   if (options.announcements_file == "-") {
     announcements = &std::cout;
   } else if (options.announcements_file) {
-    announcements_file.open(*options.announcements_file, std::ios::binary);
+    announcements_file.open(path_of_utf8(*options.announcements_file), std::ios::binary);
     if (!announcements_file) {
       err << "vizer-replay: cannot write " << *options.announcements_file << "\n";
       return 1;
@@ -76,7 +77,7 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
   }
 
   try {
-    const std::filesystem::path out_dir = options.out;
+    const std::filesystem::path out_dir = path_of_utf8(options.out);
     std::filesystem::create_directories(out_dir);
     ScriptReader script(*script_stream);
     ReplayHost host(script, [&](const PresentedFrame& shown, const std::string& name) {
@@ -126,7 +127,8 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     if (bad_script) return replay_status::bad_script;
     write_shot(host.shown(), out_dir, "final");
     if (options.state_file) {
-      write_text_file(*options.state_file, state_dump(game.state, game.screen.lock_flags()));
+      write_text_file(path_of_utf8(*options.state_file),
+                      state_dump(game.state, game.screen.lock_flags()));
     }
     return status;
   } catch (const std::exception& error) {

@@ -10,6 +10,7 @@
 #include "desktop/desktop_check.h"
 #include "desktop/settings_file.h"
 #include "desktop/system.h"
+#include "desktop/utf8_path.h"
 #include "journal/journaled_game.h"
 #include "output/ansi_screen.h"
 #include "progress/progress_file.h"
@@ -39,8 +40,8 @@ constexpr std::chrono::seconds journal_note_time{4};
 // The progress file of a folder as the player finds it from anywhere.
 std::string progress_file_shown(const std::string& folder) {
   std::error_code ignored;
-  const std::filesystem::path absolute = std::filesystem::absolute(folder, ignored);
-  return (absolute.lexically_normal() / std::string(progress_file_name)).string();
+  const std::filesystem::path absolute = std::filesystem::absolute(path_of_utf8(folder), ignored);
+  return utf8_of_path(absolute.lexically_normal() / path_of_utf8(progress_file_name));
 }
 
 int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& places) {
