@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "desktop/desktop_check.h"
 #include "desktop/settings_file.h"
@@ -15,6 +19,7 @@
 #include "output/ansi_screen.h"
 #include "progress/progress_file.h"
 #include "window/game_window.h"
+#include "window/not_started.h"
 #include "window/real_num_lock.h"
 #include "window/sdl_host.h"
 #include "window/window_title.h"
@@ -34,6 +39,9 @@ std::optional<std::string> game_folder_problem(const Folder& folder, const Folde
   return folders.directory_problem(folder.path);
 }
 
+// How the lines that the program prints begin.
+constexpr std::string_view program_prefix = "vizer: ";
+
 // How long a note of the journal stays in the title.
 constexpr std::chrono::seconds journal_note_time{4};
 
@@ -44,10 +52,29 @@ std::string progress_file_shown(const std::string& folder) {
   return utf8_of_path(absolute.lexically_normal() / path_of_utf8(progress_file_name));
 }
 
-int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& places) {
+// Prints each warning, a line of `printed` with the program's name, and
+// keeps it without the name for the title.
+void take_warnings(const std::string& printed, std::vector<std::string>& warnings) {
+  std::istringstream lines(printed);
+  for (std::string line; std::getline(lines, line);) {
+    std::cerr << line << "\n";
+    warnings.push_back(line.starts_with(program_prefix) ? line.substr(program_prefix.size())
+                                                        : line);
+  }
+}
+
+// `warnings`: what the start could not read, shown in the title until the
+// first key as the game's own warnings are.
+int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& places,
+                   const std::vector<std::string>& warnings) {
   RealNumLock num_lock(window.sdl_window());
   num_lock.restore_at_fault();
   WindowTitle title(window.sdl_window());
+  if (!warnings.empty()) {
+    std::string shown = warnings.front();
+    for (std::size_t i = 1; i < warnings.size(); ++i) shown += "; " + warnings[i];
+    title.show_until_key(shown);
+  }
   const auto lock_flags =
       static_cast<std::uint8_t>((num_lock.at_start() ? lock_bit::num_lock : 0) |
                                 ((SDL_GetModState() & KMOD_CAPS) != 0 ? lock_bit::caps_lock : 0));
@@ -79,15 +106,16 @@ int run_front_end(const FrontEndOptions& options) {
   const Folders& folders = system_folders();
   const Files& files = system_files();
   const PlayerDirectories directories = folders.player_directories();
-  for (const std::string& warning : directories.warnings) std::cerr << "vizer: " << warning << "\n";
+  std::vector<std::string> warnings = directories.warnings;
+  for (const std::string& warning : warnings) std::cerr << program_prefix << warning << "\n";
   const auto found = file_places(options, directories);
   if (const auto* problem = std::get_if<std::string>(&found)) {
-    std::cerr << "vizer: " << *problem << "\n";
+    say_not_started(*problem, options.desktop);
     return 1;
   }
   const FilePlaces& places = std::get<FilePlaces>(found);
   if (auto problem = game_folder_problem(places.game, folders)) {
-    std::cerr << "vizer: " << *problem << "\n";
+    say_not_started(*problem, options.desktop);
     return 1;
   }
   // Before anything is read or written: a second game touches nothing.
@@ -96,16 +124,15 @@ int run_front_end(const FrontEndOptions& options) {
     const std::string message =
         "vizer is already running with " + progress_file_shown(places.game.path);
     std::cerr << message << "\n";
-    // Started from the menu, the game has no terminal to say it on.
-    if (options.desktop) {
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(WindowTitle::plain).c_str(),
-                               message.c_str(), nullptr);
-    }
+    if (options.desktop) show_in_message_box(message);
     return 1;
   }
+  std::ostringstream settings_warnings;
   const WindowSettings remembered =
-      places.settings_file.empty() ? WindowSettings{}
-                                   : load_window_settings(places.settings_file, files, std::cerr);
+      places.settings_file.empty()
+          ? WindowSettings{}
+          : load_window_settings(places.settings_file, files, settings_warnings);
+  take_warnings(settings_warnings.str(), warnings);
 
   const std::unique_ptr<EndingRequests> ending = watch_ending_requests();
   // Signals are ours (ending requests), not turned into SDL_QUIT by SDL.
@@ -114,11 +141,11 @@ int run_front_end(const FrontEndOptions& options) {
   try {
     window = std::make_unique<GameWindow>(window_start(remembered, options));
   } catch (const std::exception& error) {
-    std::cerr << "vizer: " << error.what() << "\n";
+    say_not_started(error.what(), options.desktop);
     return 1;
   }
   if (auto problem = not_a_desktop(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
-    std::cerr << "vizer: " << *problem << "\n";
+    say_not_started(*problem, options.desktop);
     return 1;
   }
   const Uint32 signal_event = SDL_RegisterEvents(1);
@@ -129,7 +156,7 @@ int run_front_end(const FrontEndOptions& options) {
     SDL_PushEvent(&event);
   });
 
-  const int status = play_in_window(*window, signal_event, places);
+  const int status = play_in_window(*window, signal_event, places, warnings);
   if (!places.settings_file.empty()) {
     const WindowSettings chosen =
         remembered_after(remembered, options, window->opened_scale(), window->at_end());

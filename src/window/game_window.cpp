@@ -14,7 +14,8 @@ namespace vizer {
 namespace {
 
 [[noreturn]] void sdl_failed(const std::string& what) {
-  throw std::runtime_error(what + ": " + SDL_GetError());
+  const std::string why = SDL_GetError();
+  throw std::runtime_error(why.empty() ? what : what + ": " + why);
 }
 
 // fitting_scale on the desktop's first display; SDL's video must be running.
