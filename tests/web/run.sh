@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The browser version in headless Chromium: ctest's e2e.web, with the path of
 # this tree's vizer-replay as $1. Builds the web version into web/ beside it
-# (scripts/web, incremental), checks that a link with a warning fails,
-# installs the pinned playwright-core from package-lock.json, and runs
-# every *.test.mjs with node's test runner.
+# (scripts/web, incremental; the page in web/page), checks that a link with
+# a warning fails, installs the pinned playwright-core from
+# package-lock.json, and runs every *.test.mjs with node's test runner.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -44,5 +44,5 @@ if (cd "$web" && NODE_PATH=${NODE_PATH:-/usr/share/nodejs} eval "$link") >"$scra
   exit 1
 fi
 
-export VIZER_REPLAY=$replay VIZER_WEB_DIR=$web
+export VIZER_REPLAY=$replay VIZER_WEB_DIR=$web/page
 exec node --test --test-concurrency=4 ./*.test.mjs
