@@ -96,6 +96,10 @@ int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& pl
   // The game put Num Lock back itself; its end screen stays up until the
   // player dismisses it, and in a terminal it is printed there as well.
   show_on_terminal(ansi_text_screen(runner.game().screen.text_cells()));
+  // A key that came with the answer to the last question, which the game
+  // never read, was typed for what comes next: it dismisses the end screen,
+  // as on the PC it went on to DOS.
+  if (runner.game().screen.keystroke_waiting()) return exit_status_of(end);
   const int dismissed = host.keep_showing_until_dismissed();
   return dismissed != 0 ? dismissed : exit_status_of(end);
 }
