@@ -3,9 +3,10 @@
 # XDestroyWindow, as xkill and a crashed window manager do) closes it, under
 # a window manager: in every way of starting (with no setting to remember,
 # with one, in full screen, after Alt+Enter or Alt+S) at the title, during
-# play and at a prompt, the game ends within 2 s with status 0, no X error,
-# Num Lock put back, the settings remembered and the keys typed in the
-# journal. A SIGTERM sent right after the destroy ends it as well.
+# play, at a prompt and at the end screen, the game ends within 2 s with
+# status 0, no X error, Num Lock put back, the settings remembered and the
+# keys typed in the journal. A SIGTERM sent right after the destroy ends it
+# as well.
 #
 # Usage: window_destroyed.sh VIZER-REPLAY VIZER
 # Skips (exit 0) when no X server or no openbox can be started.
@@ -34,11 +35,14 @@ starts=(
   "Alt+Enter||alt+Return|full|fullscreen=yes"
   "Alt+S||alt+s||scaling=integer"
 )
-# The screen the window is destroyed at, and the script tokens to reach it.
+# The screen the window is destroyed at, the script tokens to reach it, and
+# for the end screen the answer, typed once the journal holds the rest: the
+# end screen then takes the journal away.
 screens=(
   "the title|"
   "play|x h i"
   "the save prompt|x h i <Esc>"
+  "the end screen|x h i <Esc>|n"
 )
 
 size_is() {  # WIDTH HEIGHT
@@ -68,9 +72,9 @@ ended_within() {  # START LIMIT
 
 run=0
 destroy_and_expect() {  # START-ROW SCREEN-ROW SIGNAL(or empty)
-  local name args window_keys full line screen tokens
+  local name args window_keys full line screen tokens answer
   IFS='|' read -r name args window_keys full line <<<"$1"
-  IFS='|' read -r screen tokens <<<"$2"
+  IFS='|' read -r screen tokens answer <<<"$2"
   local what="destroyed at $screen, started with $name${3:+, then SIG$3}"
   run=$((run + 1))
   local dir=$work/game-$run
@@ -85,8 +89,13 @@ destroy_and_expect() {  # START-ROW SCREEN-ROW SIGNAL(or empty)
   mkdir -p "$work/expected"
   "$replay" --dir "$work/expected" --out "$work/expected" --numlock on -e "$tokens" 2>/dev/null
   rm -f "$work/expected/vizer5.sav"
+  # The keys reached the game: the journal holds them.
   [ -z "$tokens" ] || eventually journal_brings_back "$dir" ||
     fail "$what: the journal never held the keys $tokens"
+  if [ -n "$answer" ]; then
+    type_tokens "$answer"
+    eventually test ! -e "$dir/$journal" || fail "$what: the end screen never came"
+  fi
   local start
   start=$(date +%s%3N)
   xdotool windowclose "$window"
@@ -107,7 +116,9 @@ destroy_and_expect() {  # START-ROW SCREEN-ROW SIGNAL(or empty)
   if [ -n "$line" ]; then
     grep -qx "$line" "$conf" 2>/dev/null || fail "$what: vizer.conf lacks $line"
   fi
-  [ -z "$tokens" ] || journal_brings_back "$dir" || fail "$what: the journal lost the keys"
+  if [ -z "$answer" ] && [ -n "$tokens" ]; then
+    journal_brings_back "$dir" || fail "$what: the journal lost the keys"
+  fi
   table+=("$what: ended in $took ms, status $status")
 }
 
