@@ -5,19 +5,13 @@
 #if __has_include(<X11/Xlib.h>)
 #include <X11/Xlib.h>
 
+#include "support/passed_on_errors.h"
+
 namespace vizer {
 namespace {
 
-// Stands in for Xlib's default handler, which would end the program.
-int& errors_passed_on() {
-  static int count = 0;
-  return count;
-}
-
-int count_error(Display*, XErrorEvent*) {
-  ++errors_passed_on();
-  return 0;
-}
+using testing::count_errors_from_now;
+using testing::errors_passed_on;
 
 Window new_window(Display* display) {
   return XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
@@ -28,7 +22,7 @@ TEST(DestroyedWindow, AWindowDestroyedByAnotherProgramIsGoneAndItsErrorsAreIgnor
   if (display == nullptr) GTEST_SKIP() << "no X display";
   Display* other_program = XOpenDisplay(nullptr);
   ASSERT_NE(other_program, nullptr);
-  XSetErrorHandler(count_error);
+  count_errors_from_now();
   filter_destroyed_window_errors();
   const Window window = new_window(display);
   const Window unwatched = new_window(display);
