@@ -2,14 +2,15 @@
 
 #include <filesystem>
 
+#include "desktop/utf8_path.h"
 #include "progress/progress_file.h"
 
 namespace vizer {
 
 std::string progress_file_shown(const std::string& folder) {
   std::error_code ignored;
-  const std::filesystem::path absolute = std::filesystem::absolute(folder, ignored);
-  return (absolute.lexically_normal() / std::string(progress_file_name)).string();
+  const std::filesystem::path absolute = std::filesystem::absolute(path_of_utf8(folder), ignored);
+  return utf8_of_path(absolute.lexically_normal() / path_of_utf8(progress_file_name));
 }
 
 std::string lock_refusal(const ProgressLock& lock, const std::string& folder) {

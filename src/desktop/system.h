@@ -68,6 +68,11 @@ std::optional<WindowSize> shown_size(const NativeWindow& window);
 // about it end the program no more. Never called where nothing can do that.
 void on_window_destroyed(const NativeWindow& window, std::function<void()> destroyed);
 
+// Whether another program destroyed the window that on_window_destroyed
+// watches. The window is then left to the display system: SDL would wait
+// for ever for a window that is gone to be taken off the screen.
+bool window_destroyed(const NativeWindow& window);
+
 // The lock keys of the keyboard the window takes its keys from; null where
 // the system has none to give.
 std::unique_ptr<LockKeys> lock_keys_of(const NativeWindow& window);

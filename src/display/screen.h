@@ -174,6 +174,8 @@ class Screen {
   int cursor_column() const { return cursor_column_; }
   // Inputs the host delivered that the game has not read yet.
   std::size_t inputs_waiting() const { return inputs_.size(); }
+  // Whether one of them is a keystroke: the player typed ahead of the game.
+  bool keystroke_waiting() const;
   // How many failures have been reported, to the trap or not, so a caller
   // can tell whether an operation failed without touching what the trap
   // records.

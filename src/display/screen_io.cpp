@@ -174,6 +174,10 @@ void Screen::await_input(WaitFor why) {
   }
 }
 
+bool Screen::keystroke_waiting() const {
+  return std::any_of(inputs_.begin(), inputs_.end(), known_keystroke);
+}
+
 std::string Screen::poll_key() {
   drop_unknown_keystrokes(inputs_);
   if (inputs_.empty()) await_input(WaitFor::poll);

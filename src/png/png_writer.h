@@ -17,4 +17,8 @@ void write_png(const std::string& path, const Frame& frame);
 // case; returns why the picture could not be written, or nothing.
 std::optional<std::string> write_png(std::FILE* file, const Frame& frame);
 
+// The picture's bytes, for a file written whole or not at all; throws
+// std::runtime_error saying why when they cannot be made.
+std::string png_bytes(const Frame& frame);
+
 }  // namespace vizer

@@ -4,10 +4,15 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "desktop/system.h"
+#include "desktop/utf8_path.h"
+#include "host/failure.h"
+#include "host/file_system.h"
 #include "journal/journaled_game.h"
 #include "journal/no_journal.h"
 #include "output/presented_frame.h"
@@ -23,7 +28,7 @@ namespace {
 // too) or the text given on the command line.
 std::unique_ptr<std::istream> open_script(const ReplayOptions& options) {
   if (options.script_text) return std::make_unique<std::istringstream>(*options.script_text);
-  auto in = std::make_unique<std::ifstream>(*options.script_file, std::ios::binary);
+  auto in = std::make_unique<std::ifstream>(path_of_utf8(*options.script_file), std::ios::binary);
   if (!*in) throw std::runtime_error("cannot read " + *options.script_file);
   return in;
 }
@@ -32,19 +37,40 @@ void write_text_file(const std::filesystem::path& path, const std::string& text)
   std::ofstream out(path, std::ios::binary);
   out << text;
   out.close();
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  if (!out) throw std::runtime_error("cannot write " + utf8_of_path(path));
 }
 
-// NAME.png, and in text mode NAME.txt with the cells.
-void write_shot(const PresentedFrame& shown, const std::filesystem::path& out_dir,
-                const std::string& name) {
-  write_png((out_dir / (name + ".png")).string(), shown.frame());
-  const auto text_path = out_dir / (name + ".txt");
-  if (shown.mode() == Mode::text) {
-    write_text_file(text_path, text_dump(shown.text_cells()));
-  } else {
-    std::filesystem::remove(text_path);  // a stale dump would not match the picture
+// Puts `bytes` under `name` in the folder of `files` whole, or not at all.
+void write_whole(FileSystem& files, const std::string& name, std::string_view bytes) {
+  const std::unique_ptr<OutputFile> file = files.open_output(name);
+  file->write(bytes);
+  file->commit();
+}
+
+// NAME.png, and in text mode NAME.txt with the cells, in out_dir, through
+// the same file system as the game's own files: each is written whole or
+// not at all, under a name that the system takes for a file (no device
+// name on Windows). Returns why a file could not be written, or nothing.
+std::optional<std::string> write_shot(FileSystem& out, const std::string& out_dir,
+                                      const PresentedFrame& shown, const std::string& name) {
+  std::string file = name + ".png";
+  try {
+    write_whole(out, file, png_bytes(shown.frame()));
+    file = name + ".txt";
+    if (shown.mode() == Mode::text) {
+      write_whole(out, file, text_dump(shown.text_cells()));
+    } else {
+      // A stale dump would not match the picture.
+      std::filesystem::remove(path_of_utf8(out_dir) / path_of_utf8(file));
+    }
+  } catch (const Failure& failure) {
+    return "cannot write " + utf8_of_path(path_of_utf8(out_dir) / path_of_utf8(file)) + ": " +
+           std::string(failure_message(failure.number));
+  } catch (const std::exception& error) {
+    return "cannot write " + utf8_of_path(path_of_utf8(out_dir) / path_of_utf8(file)) + ": " +
+           error.what();
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -75,7 +101,7 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
   if (options.announcements_file == "-") {
     announcements = &std::cout;
   } else if (options.announcements_file) {
-    announcements_file.open(*options.announcements_file, std::ios::binary);
+    announcements_file.open(path_of_utf8(*options.announcements_file), std::ios::binary);
     if (!announcements_file) {
       err << "vizer-replay: cannot write " << *options.announcements_file << "\n";
       return 1;
@@ -84,11 +110,11 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
   }
 
   try {
-    const std::filesystem::path out_dir = options.out;
-    std::filesystem::create_directories(out_dir);
+    std::filesystem::create_directories(path_of_utf8(options.out));
+    const std::unique_ptr<FileSystem> out = system_files().game_files(options.out);
     ScriptReader script(*script_stream);
     ReplayHost host(script, [&](const PresentedFrame& shown, const std::string& name) {
-      write_shot(shown, out_dir, name);
+      return write_shot(*out, options.out, shown, name);
     });
     if (announcements != nullptr) host.write_announcements_to(*announcements);
     const std::unique_ptr<FileSystem> files = system_files().game_files(options.dir);
@@ -102,6 +128,12 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     Game& game = runner.game();
 
     const ProgramEnd end = runner.run();
+    // A shot that could not be written stops the run where it stood.
+    const auto shot_failed = [&] {
+      if (host.shot_error()) err << "vizer-replay: " << *host.shot_error() << "\n";
+      return host.shot_error().has_value();
+    };
+    if (shot_failed()) return 1;
     int status = exit_status_of(end);
     bool bad_script = false;
     if (host.script_error()) {
@@ -131,10 +163,15 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
       err << "vizer-replay: cannot write " << *options.announcements_file << "\n";
       return 1;
     }
+    if (shot_failed()) return 1;
     if (bad_script) return replay_status::bad_script;
-    write_shot(host.shown(), out_dir, "final");
+    if (auto problem = write_shot(*out, options.out, host.shown(), "final")) {
+      err << "vizer-replay: " << *problem << "\n";
+      return 1;
+    }
     if (options.state_file) {
-      write_text_file(*options.state_file, state_dump(game.state, game.screen.lock_flags()));
+      write_text_file(path_of_utf8(*options.state_file),
+                      state_dump(game.state, game.screen.lock_flags()));
     }
     return status;
   } catch (const std::exception& error) {

@@ -19,7 +19,7 @@ WaitResult ReplayHost::wait(WaitFor why) {
     while (std::optional<ScriptStep> step = script_.next()) {
       switch (step->kind) {
         case ScriptStep::Kind::shot:
-          take_shot_(shown_, step->text);
+          if (!take_shot(step->text)) return used_up(result, why);
           break;
         case ScriptStep::Kind::num_lock:
           // The Num Lock key changes the shift-state byte and types nothing.
@@ -38,15 +38,24 @@ WaitResult ReplayHost::wait(WaitFor why) {
   } catch (const ScriptError& error) {
     script_error_ = error;
   }
+  return used_up(result, why);
+}
+
+WaitResult ReplayHost::used_up(WaitResult result, WaitFor why) {
   ran_out_at_ = why;
   result.kind = WaitResult::Kind::script_used_up;
   return result;
 }
 
+bool ReplayHost::take_shot(const std::string& name) {
+  shot_error_ = take_shot_(shown_, name);
+  return !shot_error_;
+}
+
 std::size_t ReplayHost::finish() {
   std::optional<ScriptStep> step = script_.next();
   for (; step && step->kind == ScriptStep::Kind::shot; step = script_.next()) {
-    take_shot_(shown_, step->text);
+    if (!take_shot(step->text)) return 0;
   }
   std::size_t keys_left = 0;
   for (; step; step = script_.next()) {

@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "desktop/desktop_check.h"
 #include "desktop/settings_file.h"
@@ -12,6 +16,7 @@
 #include "journal/journaled_game.h"
 #include "output/ansi_screen.h"
 #include "window/game_window.h"
+#include "window/not_started.h"
 #include "window/real_num_lock.h"
 #include "window/sdl_host.h"
 #include "window/window_title.h"
@@ -31,13 +36,35 @@ std::optional<std::string> game_folder_problem(const Folder& folder, const Folde
   return folders.directory_problem(folder.path);
 }
 
+// How the lines that the program prints begin.
+constexpr std::string_view program_prefix = "vizer: ";
+
 // How long a note of the journal stays in the title.
 constexpr std::chrono::seconds journal_note_time{4};
 
-int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& places) {
+// Prints each warning, a line of `printed` with the program's name, and
+// keeps it without the name for the title.
+void take_warnings(const std::string& printed, std::vector<std::string>& warnings) {
+  std::istringstream lines(printed);
+  for (std::string line; std::getline(lines, line);) {
+    std::cerr << line << "\n";
+    warnings.push_back(line.starts_with(program_prefix) ? line.substr(program_prefix.size())
+                                                        : line);
+  }
+}
+
+// `warnings`: what the start could not read, shown in the title until the
+// first key as the game's own warnings are.
+int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& places,
+                   const std::vector<std::string>& warnings) {
   RealNumLock num_lock(window.sdl_window());
   num_lock.restore_at_fault();
   WindowTitle title(window.sdl_window());
+  if (!warnings.empty()) {
+    std::string shown = warnings.front();
+    for (std::size_t i = 1; i < warnings.size(); ++i) shown += "; " + warnings[i];
+    title.show_until_key(shown);
+  }
   const auto lock_flags =
       static_cast<std::uint8_t>((num_lock.at_start() ? lock_bit::num_lock : 0) |
                                 ((SDL_GetModState() & KMOD_CAPS) != 0 ? lock_bit::caps_lock : 0));
@@ -59,6 +86,10 @@ int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& pl
   // The game put Num Lock back itself; its end screen stays up until the
   // player dismisses it, and in a terminal it is printed there as well.
   show_on_terminal(ansi_text_screen(runner.game().screen.text_cells()));
+  // A key that came with the answer to the last question, which the game
+  // never read, was typed for what comes next: it dismisses the end screen,
+  // as on the PC it went on to DOS.
+  if (runner.game().screen.keystroke_waiting()) return exit_status_of(end);
   const int dismissed = host.keep_showing_until_dismissed();
   return dismissed != 0 ? dismissed : exit_status_of(end);
 }
@@ -69,15 +100,16 @@ int run_front_end(const FrontEndOptions& options) {
   const Folders& folders = system_folders();
   const Files& files = system_files();
   const PlayerDirectories directories = folders.player_directories();
-  for (const std::string& warning : directories.warnings) std::cerr << "vizer: " << warning << "\n";
+  std::vector<std::string> warnings = directories.warnings;
+  for (const std::string& warning : warnings) std::cerr << program_prefix << warning << "\n";
   const auto found = file_places(options, directories);
   if (const auto* problem = std::get_if<std::string>(&found)) {
-    std::cerr << "vizer: " << *problem << "\n";
+    say_not_started(*problem, options.desktop);
     return 1;
   }
   const FilePlaces& places = std::get<FilePlaces>(found);
   if (auto problem = game_folder_problem(places.game, folders)) {
-    std::cerr << "vizer: " << *problem << "\n";
+    say_not_started(*problem, options.desktop);
     return 1;
   }
   // Before anything is read or written: a second game touches nothing.
@@ -85,16 +117,15 @@ int run_front_end(const FrontEndOptions& options) {
   if (!lock.held) {
     const std::string message = lock_refusal(lock, places.game.path);
     std::cerr << message << "\n";
-    // Started from the menu, the game has no terminal to say it on.
-    if (options.desktop) {
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(WindowTitle::plain).c_str(),
-                               message.c_str(), nullptr);
-    }
+    if (options.desktop) show_in_message_box(message);
     return 1;
   }
+  std::ostringstream settings_warnings;
   const WindowSettings remembered =
-      places.settings_file.empty() ? WindowSettings{}
-                                   : load_window_settings(places.settings_file, files, std::cerr);
+      places.settings_file.empty()
+          ? WindowSettings{}
+          : load_window_settings(places.settings_file, files, settings_warnings);
+  take_warnings(settings_warnings.str(), warnings);
 
   const std::unique_ptr<EndingRequests> ending = watch_ending_requests();
   // Signals are ours (ending requests), not turned into SDL_QUIT by SDL.
@@ -103,11 +134,11 @@ int run_front_end(const FrontEndOptions& options) {
   try {
     window = std::make_unique<GameWindow>(window_start(remembered, options));
   } catch (const std::exception& error) {
-    std::cerr << "vizer: " << error.what() << "\n";
+    say_not_started(error.what(), options.desktop);
     return 1;
   }
   if (auto problem = not_a_desktop(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"))) {
-    std::cerr << "vizer: " << *problem << "\n";
+    say_not_started(*problem, options.desktop);
     return 1;
   }
   const Uint32 signal_event = SDL_RegisterEvents(1);
@@ -118,7 +149,7 @@ int run_front_end(const FrontEndOptions& options) {
     SDL_PushEvent(&event);
   });
 
-  const int status = play_in_window(*window, signal_event, places);
+  const int status = play_in_window(*window, signal_event, places, warnings);
   if (!places.settings_file.empty()) {
     const WindowSettings chosen =
         remembered_after(remembered, options, window->opened_scale(), window->at_end());

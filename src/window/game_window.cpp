@@ -7,13 +7,15 @@
 #include "desktop/system.h"
 #include "desktop/window_scale.h"
 #include "window/frame_drawing.h"
+#include "window/native_window.h"
 #include "window/window_size.h"
 
 namespace vizer {
 namespace {
 
 [[noreturn]] void sdl_failed(const std::string& what) {
-  throw std::runtime_error(what + ": " + SDL_GetError());
+  const std::string why = SDL_GetError();
+  throw std::runtime_error(why.empty() ? what : what + ": " + why);
 }
 
 // opening_size on the desktop's first display; SDL's video must be running.
@@ -47,6 +49,11 @@ GameWindow::GameWindow(const WindowStart& start) : drawing_(start.scaling) {
 
 GameWindow::~GameWindow() {
   SDL_FreeSurface(visible_);
+  // SDL would wait on the display for a window that another program
+  // destroyed to be unmapped, for ever, when it destroys it or its video:
+  // that window is left as it is to the program's end, which closes the
+  // display.
+  if (window_ != nullptr && window_destroyed(native_window_of(window_))) return;
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -91,7 +91,9 @@ bool SdlHost::handle(const SDL_Event& event, WaitFor why, WaitResult& result) {
       break;
     case SDL_KEYDOWN:
       drop_next_text_ = false;
-      title_.key_pressed();
+      // Not a lock key: on Windows the game's own switching of Num Lock
+      // comes as one.
+      if (!lock_bit_of_key(event.key.keysym)) title_.key_pressed();
       handle_key_down(event.key.keysym, result);
       break;
     case SDL_TEXTINPUT:
@@ -180,8 +182,8 @@ int SdlHost::keep_showing_until_dismissed() {
       window_.refresh();
     }
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
-      title_.key_pressed();
       const SDL_Keysym& key = event.key.keysym;
+      if (!lock_bit_of_key(key)) title_.key_pressed();
       const bool modifier = key.sym >= SDLK_LCTRL && key.sym <= SDLK_RGUI;
       if (!modifier && !lock_bit_of_key(key) && !handle_window_key(key)) return 0;
     }

@@ -26,4 +26,8 @@ std::optional<WindowSize> shown_size(const NativeWindow& window) {
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the callback is never kept
 void on_window_destroyed(const NativeWindow&, std::function<void()>) {}
 
+bool window_destroyed(const NativeWindow&) {
+  return false;
+}
+
 }  // namespace vizer

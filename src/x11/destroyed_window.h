@@ -2,7 +2,9 @@
 // Another program may destroy the game's window (xdotool windowclose, a
 // window manager's kill): SDL goes on asking for it, and each request fails
 // with an X error naming the window, which Xlib's default handler would end
-// the program for with status 1. The window is closed, that is all.
+// the program for with status 1. The window is closed, that is all; and
+// since SDL would wait for ever on the server to unmap a window that is gone
+// when it destroys it, the program asks before it lets SDL do that.
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +19,12 @@ namespace vizer {
 void filter_destroyed_window_errors();
 
 // From now on, the first X error naming `window` as a window or a drawable
-// calls `destroyed`, and every such error is ignored.
+// calls `destroyed`, and every such error is ignored, as is every error
+// about a window or a drawable after it.
 void watch_for_destruction(std::uintptr_t window, std::function<void()> destroyed);
+
+// Whether `window`, the one watched, is gone: known so already, or failing
+// a request now. False for any other window.
+bool watched_window_gone(void* display, std::uintptr_t window);
 
 }  // namespace vizer

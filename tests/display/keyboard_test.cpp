@@ -147,6 +147,23 @@ TEST_F(Keyboard, PollInputGivesClicksAmongTheKeysAndTheKeyReadsPassOverThem) {
   EXPECT_EQ(burst.waits, (std::vector{WaitFor::poll, WaitFor::poll}));
 }
 
+// A key that came with the one a prompt read is typed ahead: still waiting,
+// and told apart from a click, or a key the game does not know, left over.
+TEST_F(Keyboard, AKeyTypedAheadOfThePromptIsStillWaiting) {
+  FixedHost answer(WaitResult{WaitResult::Kind::keys, {"y", Click{1, 2}, "ab", " "}, 0, 0});
+  Screen answer_screen(answer, files);
+  EXPECT_FALSE(answer_screen.keystroke_waiting());
+  EXPECT_EQ(answer_screen.wait_key(), "y");
+  EXPECT_TRUE(answer_screen.keystroke_waiting());
+  EXPECT_EQ(answer_screen.wait_key(), " ");
+  EXPECT_FALSE(answer_screen.keystroke_waiting());
+
+  FixedHost clicked(WaitResult{WaitResult::Kind::keys, {"n", Click{1, 2}, "ab"}, 0, 0});
+  Screen clicked_screen(clicked, files);
+  EXPECT_EQ(clicked_screen.wait_key(), "n");
+  EXPECT_FALSE(clicked_screen.keystroke_waiting());
+}
+
 TEST_F(Keyboard, PollInputWithNothingWaitingGivesAnEmptyKeystroke) {
   FixedHost idle(WaitResult{});
   Screen idle_screen(idle, files);

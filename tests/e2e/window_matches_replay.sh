@@ -3,7 +3,8 @@
 # with xdotool, and checks that the window shows exactly the frame that
 # vizer-replay draws after the same keys, that the progress file and the exit
 # status agree, and that the real Num Lock is switched for play and put back
-# on every way out (quitting, closing the window, SIGTERM, SIGINT).
+# on every way out (quitting, closing the window, SIGTERM, SIGINT); a key
+# typed with the answer to the save question dismisses the end screen.
 #
 # Usage: window_matches_replay.sh VIZER-REPLAY VIZER
 # Skips (exit 0) only when no X server can be started.
@@ -70,6 +71,20 @@ xdotool keyup space
 expect_game_exit 1 "dismissing the end screen after a failed save"
 grep -q "NOT saved" "$work/game.err" || fail "a failed save was not reported on standard error"
 [ -s "$work/game-e/.vizer5.sav.journal" ] || fail "a failed save left no journal"
+
+# --- a key typed with the answer: it dismisses the end screen ------------------
+
+# The game is held while N and Space come, so that one wait takes both: the
+# key it never read was typed for what came after the question.
+start_game "$work/game-t" --scaling=integer
+keys x Escape
+status=$(replay_frame prompt off "x <Esc>")
+expect_window_shows "$work/replay-prompt/final.png" "the save prompt"
+kill -STOP "$game_pid"
+keys n space 2>/dev/null
+kill -CONT "$game_pid"
+expect_game_exit 0 "a key typed with the answer to the save question"
+xdotool keyup space
 
 # --- closing the window: Esc in play, then the end at the save prompt -----------
 

@@ -195,11 +195,15 @@ expect_size 1920 1440 "the scale remembered after resizing"
 end_game "the scale remembered after resizing"
 
 echo "scale=99" >"$conf"
+# The warning is in the title from the start.
+game_window_name='^Vizer( - .*)?$'
 start_game "$work/cwd"
+game_window_name='^Vizer$'
 expect_size "$default_w" "$default_h" "a damaged vizer.conf"
+warning="ignoring $conf: line 1: scale takes a whole number from 1 to 8"
+expect_title "Vizer - $warning" "a damaged vizer.conf"
 end_game "a damaged vizer.conf"
-grep -qxF "vizer: ignoring $conf: line 1: scale takes a whole number from 1 to 8" "$work/game.err" ||
-  fail "a damaged vizer.conf was not reported"
+grep -qxF "vizer: $warning" "$work/game.err" || fail "a damaged vizer.conf was not reported"
 
 XDG_CONFIG_HOME="$work/config" start_game "$work/cwd" --scale=1
 end_game "XDG_CONFIG_HOME"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser version in headless Chromium and in Firefox: ctest's e2e.web,
 # with the path of this tree's vizer-replay as $1. Builds the web version
-# into web/ beside it (scripts/web, incremental), installs the pinned
+# into web/ beside it (scripts/web, incremental; the page in web/page),
+# checks that a link with a warning fails, installs the pinned
 # playwright-core and puppeteer-core from package-lock.json, and runs every
 # *.test.mjs with node's test runner in Chromium, then those of Firefox's
 # list below in Debian's firefox-esr (lib/firefox.mjs).
@@ -36,7 +37,20 @@ if ! cmp -s package-lock.json "$stamp" 2>/dev/null; then
   cp package-lock.json "$stamp"
 fi
 
-export VIZER_REPLAY=$replay VIZER_WEB_DIR=$web
+# A link that warns fails: here of a function to instrument for Asyncify
+# that the code no longer has, as a renamed or inlined one leaves.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+link=$(sed -e 's|-sASYNCIFY_ONLY=\[|&\\"vizer::no_such_function*\\",|' \
+  -e "s| -o wasm/vizer.js | -o $scratch/vizer.js |" "$web/CMakeFiles/vizer-web.dir/link.txt")
+if (cd "$web" && NODE_PATH=${NODE_PATH:-/usr/share/nodejs} eval "$link") >"$scratch/said" 2>&1 ||
+  ! grep -q "non-matching pattern: vizer::no_such_function" "$scratch/said"; then
+  echo "FAIL: a link with a warning did not fail on it:"
+  cat "$scratch/said"
+  exit 1
+fi
+
+export VIZER_REPLAY=$replay VIZER_WEB_DIR=$web/page
 status=0
 # The cold starts are timed alone, after the rest: other browsers starting
 # beside them would time the machine's load.

@@ -4,7 +4,8 @@
 # in %APPDATA%\vizer with screenshots in Pictures\Vizer; from a console
 # (cmd.exe) in the current directory, with the end screen printed there in
 # colour and UTF-8; --dir and --desktop as documented; vizer.conf in
-# %APPDATA%\vizer either way.
+# %APPDATA%\vizer either way. The folders given and the current one have
+# names of other characters than ASCII.
 #
 # Usage: window_places.sh VIZER-REPLAY.EXE VIZER.EXE NATIVE-BUILD
 set -uo pipefail
@@ -53,20 +54,23 @@ no_file "$work/explorer/vizer5.sav" "started as from Explorer"
 grep -qx "scale=1" "$app_data/vizer.conf" || fail "--scale 1 was not remembered in $app_data"
 rm "$app_data/vizer5.sav"
 
-# With --dir the progress goes there; the screenshots stay in Pictures.
-mkdir -p "$work/chosen"
-start_game "$work/explorer" --dir "$(windows_path "$work/chosen")"
+# With --dir the progress goes there, under its name of other characters
+# than ASCII; the screenshots stay in Pictures.
+chosen="$work/gewählt 日本"
+mkdir -p "$chosen"
+start_game "$work/explorer" --dir "$(windows_path "$chosen")"
 play_shoot_and_save "started as from Explorer with --dir"
-expect_file "$work/chosen/vizer5.sav" "with --dir"
+expect_file "$chosen/vizer5.sav" "with --dir"
 expect_shot "$pictures/vizer-0001.png" "with --dir"
 no_file "$app_data/vizer5.sav" "with --dir"
 
 # --- from a console: the current directory, and the end screen printed there -------
 
-start_game_in_console "$work/console"
+console="$work/Konsole ä"
+start_game_in_console "$console"
 play_shoot_and_save "started from a console"
-expect_file "$work/console/vizer5.sav" "started from a console"
-expect_shot "$work/console/vizer-0001.png" "started from a console"
+expect_file "$console/vizer5.sav" "started from a console"
+expect_shot "$console/vizer-0001.png" "started from a console"
 no_file "$app_data/vizer5.sav" "started from a console"
 # The end screen's double frame (code page 437's 0xC9, 0xCD) in UTF-8, and
 # its colours as escape sequences.
@@ -75,7 +79,7 @@ grep -q $'\xe2\x95\x94\xe2\x95\x90' "$work/console.out" ||
 grep -q $'\e\\[' "$work/console.out" || fail "the end screen was printed without colours"
 
 # --desktop from a console: as from Explorer.
-start_game_in_console "$work/console" --desktop
+start_game_in_console "$console" --desktop
 play_shoot_and_save "--desktop from a console"
 expect_file "$app_data/vizer5.sav" "--desktop from a console"
 expect_shot "$pictures/vizer-0001.png" "--desktop from a console"

@@ -6,8 +6,9 @@
 # its title and standard error say so, and it plays on to the progress file
 # of the uncut game. A second vizer.exe on the progress file of a game that
 # plays (from a console in the same folder; as from Explorer, with a message
-# box, in a folder with a hard link to the file) refuses with status 1 and
-# the message, and touches nothing; the first plays on to its own save.
+# box, in a folder with a hard link to the file; both folders named in other
+# characters than ASCII) refuses with status 1 and the message, and touches
+# nothing; the first plays on to its own save.
 #
 # Usage: window_restore.sh VIZER-REPLAY.EXE VIZER.EXE NATIVE-BUILD
 # VIZER_RESTORE_CUTS (default 2) random cut points besides the two fixed
@@ -48,11 +49,13 @@ done
 
 # --- two games on one progress file ----------------------------------------------
 
-dir=$work/shared
-mkdir -p "$dir" "$work/linked"
+# Folders whose names are not ASCII: the message names them as they are.
+dir=$work/Kreuzworträtsel
+linked=$work/verknüpft
+mkdir -p "$dir" "$linked"
 replay_of "" x h i '<Esc>' y
 cp "$replayed_dir/vizer5.sav" "$dir/"
-ln "$dir/vizer5.sav" "$work/linked/vizer5.sav"
+ln "$dir/vizer5.sav" "$linked/vizer5.sav"
 saved_before=$dir
 start_game "$dir" --dir . "$scaling"
 first_pid=$game_pid
@@ -61,7 +64,7 @@ first_keys=(x c s h a r e)
 type_tokens "${first_keys[@]}"
 replay_of "$saved_before" "${first_keys[@]}"
 expect_window_shows "$frame" "the first game"
-files_now() { find "$dir" "$work/linked" -printf '%p %s %T@\n' | sort; }
+files_now() { find "$dir" "$linked" -printf '%p %s %T@\n' | sort; }
 before=$(files_now)
 already_running() {  # FOLDER
   printf 'vizer is already running with %s\\vizer5.sav\n' "$(windows_path "$1")"
@@ -79,7 +82,7 @@ script -qfec "$command" /dev/null </dev/null >/dev/null 2>&1 || status=$?
 
 # As from Explorer, in a folder with another link to the file: a message box
 # says it too.
-"${game_launcher[@]}" "$vizer" --dir "$(windows_path "$work/linked")" >"$work/second.out" \
+"${game_launcher[@]}" "$vizer" --dir "$(windows_path "$linked")" >"$work/second.out" \
   2>"$work/second.err" &
 second_pid=$!
 box_shown() {
@@ -93,7 +96,7 @@ eventually eval '! kill -0 "$second_pid" 2>/dev/null' || fail "the message box d
 wait "$second_pid"
 status=$?
 [ "$status" = 1 ] || fail "a second game as from Explorer ended with $status, expected 1"
-[ "$(without_cr <"$work/second.err")" = "$(already_running "$work/linked")" ] ||
+[ "$(without_cr <"$work/second.err")" = "$(already_running "$linked")" ] ||
   fail "a second game as from Explorer said: $(without_cr <"$work/second.err")"
 [ "$before" = "$(files_now)" ] || fail "a second game touched files: $(diff <(echo "$before") <(files_now))"
 
@@ -104,7 +107,7 @@ replay_of "$saved_before" "${first_keys[@]}" '<Esc>' y
 expect_window_shows "$frame" "the first game, after the second ones refused"
 expect_game_exit_after_dismissing "the first game"
 cmp -s "$dir/vizer5.sav" "$replayed_dir/vizer5.sav" || fail "the first game's save is not its own"
-cmp -s "$work/linked/vizer5.sav" "$dir/vizer5.sav" || fail "the hard link no longer sees the save"
+cmp -s "$linked/vizer5.sav" "$dir/vizer5.sav" || fail "the hard link no longer sees the save"
 only_game_files=$(cd "$dir" && ls -A)
 [ "$only_game_files" = vizer5.sav ] || fail "the first game left $only_game_files"
 

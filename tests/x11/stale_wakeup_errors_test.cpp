@@ -5,24 +5,18 @@
 #if __has_include(<X11/Xlib.h>)
 #include <X11/Xlib.h>
 
+#include "support/passed_on_errors.h"
+
 namespace vizer {
 namespace {
 
-// Stands in for Xlib's default handler, which would end the program.
-int& errors_passed_on() {
-  static int count = 0;
-  return count;
-}
-
-int count_error(Display*, XErrorEvent*) {
-  ++errors_passed_on();
-  return 0;
-}
+using testing::count_errors_from_now;
+using testing::errors_passed_on;
 
 TEST(StaleWakeupErrors, OnlyAnEventToAGoneWindowIsIgnored) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) GTEST_SKIP() << "no X display";
-  XSetErrorHandler(count_error);
+  count_errors_from_now();
   ignore_stale_wakeup_errors();
   const Window gone = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
   XDestroyWindow(display, gone);

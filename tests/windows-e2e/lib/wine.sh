@@ -6,6 +6,9 @@
 # the native build tree they are compared with.
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
+# Wine reads the command lines and names files in the locale's character
+# set: UTF-8, for the folders named in other characters than ASCII.
+export LC_ALL=C.UTF-8
 
 windows_programs() {  # REPLAY-EXE VIZER-EXE NATIVE-BUILD
   replay_exe=$(realpath "$1")
