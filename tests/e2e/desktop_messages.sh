@@ -28,7 +28,8 @@ box_shown() {
 # What ends a start: its name, the environment and options, the exit
 # status and the first line on standard error.
 ends=(
-  "a --dir that is no directory|--dir $work/nowhere|1|vizer: $work/nowhere is not a directory"
+  "a --dir that does not exist|--dir $work/nowhere|1|vizer: $work/nowhere does not exist"
+  "a --dir that is no directory|--dir $work/file|1|vizer: $work/file is not a directory"
   "a data directory that cannot be made|XDG_DATA_HOME=$work/file|1|vizer: cannot make $work/file/vizer: Not a directory"
   "a window that cannot open|SDL_VIDEO_X11_WINDOW_VISUALID=0x1|1|vizer: cannot open a window"
   "a bad option|--scale 0|2|vizer: --scale takes a whole number from 1 to 8"
@@ -60,7 +61,7 @@ for end in "${ends[@]}"; do
   box_shown && fail "$what, from the menu: the box stayed"
 done
 start_vizer --dir "$work/nowhere"
-expect_said 1 "vizer: $work/nowhere is not a directory" "a bad --dir, from a terminal"
+expect_said 1 "vizer: $work/nowhere does not exist" "a bad --dir, from a terminal"
 box_shown && fail "a bad --dir, from a terminal: a message box"
 
 # No display: nowhere to show the box, and the start ends at once.

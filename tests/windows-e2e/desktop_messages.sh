@@ -60,7 +60,7 @@ expect_box() {  # STATUS LINE WHAT [VAR=value...] [ARGUMENT...]
   expect_said "$1" "$2" "$3"
 }
 
-expect_box 1 "vizer: $nowhere is not a directory" "a --dir that is no directory" --dir "$nowhere"
+expect_box 1 "vizer: $nowhere does not exist" "a --dir that does not exist" --dir "$nowhere"
 # The data folder stands where a file is.
 echo "not a folder" >"$app_data/vizer"
 start_vizer
@@ -81,7 +81,7 @@ printf -v command '%q ' "$top/tools/wine_run" "$wine_prefix" cmd /c "$(windows_p
 status=0
 script -qfec "$command" /dev/null </dev/null >/dev/null 2>&1 || status=$?
 [ "$status" = 1 ] || fail "a bad --dir from a console ended with $status, expected 1"
-[ "$(without_cr <"$work/console.err")" = "vizer: $nowhere is not a directory" ] ||
+[ "$(without_cr <"$work/console.err")" = "vizer: $nowhere does not exist" ] ||
   fail "a bad --dir from a console said: $(without_cr <"$work/console.err")"
 
 # A damaged vizer.conf: the game goes on, and the title says why until a key.
