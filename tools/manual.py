@@ -211,8 +211,8 @@ def man_part(r, part, argument):
         name = PROGRAM_NAMES[r.program].replace("-", r"\-")
         lines = [f".B {name}"] + man_synopsis_lines(first) + [".br", f".B {name}"]
         return lines + [" ".join(man_synopsis_word(w, k) for w, k in second)]
-    if part in ("others", "click"):
-        return man_lines(r.text(r.section["keys"][part]))
+    if part in r.section.get("paragraph", {}):
+        return man_lines(r.text(r.section["paragraph"][part]))
     lines = []
     for index, (label, text) in enumerate(r.entries(part)):
         lines.append(".TP" + (f" {argument}" if argument and index == 0 else ""))
@@ -250,8 +250,8 @@ def txt_part(r, part, argument):
     if part == "synopsis":
         first, second = r.synopsis()
         return wrapped_usage(name, first, "    ") + [f"    {name} {plain_words(second)}"]
-    if part in ("others", "click"):
-        return textwrap.wrap(r.text(r.section["keys"][part]), WIDTH)
+    if part in r.section.get("paragraph", {}):
+        return textwrap.wrap(r.text(r.section["paragraph"][part]), WIDTH)
     lines = []
     for label, text in r.entries(part):
         text = r.text(text)
@@ -288,8 +288,8 @@ def md_part(r, part):
     if part == "synopsis":
         first, second = r.synopsis()
         return wrapped_usage(name, first, "    ") + [f"    {name} {plain_words(second)}"]
-    if part in ("others", "click"):
-        return textwrap.wrap(r.text(r.section["keys"][part]), 76)
+    if part in r.section.get("paragraph", {}):
+        return textwrap.wrap(r.text(r.section["paragraph"][part]), 76)
     header = {
         "options": "| Option | |",
         "keys": "| Key | What it does |",
