@@ -117,7 +117,7 @@ class Renderer:
         ]
 
     def option_label(self, option):
-        spelled = f"--{option['name']}" if "name" in option else f"-{option['short']}"
+        spelled = spelling(option)
         value = option.get("value")
         if self.output == "man":
             label = r"\fB" + spelled.replace("-", r"\-") + r"\fR"
@@ -132,7 +132,7 @@ class Renderer:
         stand alone on a line of their own."""
         options, alone, script = [], [], None
         for option in self.section["option"]:
-            spelled = f"--{option['name']}" if "name" in option else f"-{option['short']}"
+            spelled = spelling(option)
             words = [(spelled, "`")] + ([(option["value"], placeholder_kind(option["value"]))]
                                         if "value" in option else [])
             kind = option.get("synopsis", "optional")
@@ -150,6 +150,11 @@ class Renderer:
         first = [item for line in lines for item in line]
         second = sum(([("|", "")] + words for words in alone), [])[1:]
         return first, second
+
+
+def spelling(option):
+    """--name, or -e for an option with a short name only."""
+    return f"--{option['name']}" if "name" in option else f"-{option['short']}"
 
 
 def is_placeholder(value):
@@ -319,7 +324,7 @@ def help_text(r):
     column = 17 if r.program == "vizer" else 21
     lines = [section["help_head"]]
     for option in section["option"]:
-        spelled = f"--{option['name']}" if "name" in option else f"-{option['short']}"
+        spelled = spelling(option)
         label = "  " + spelled + (f" {option['value']}" if "value" in option else "")
         given = help_lines(r, option["help"])
         if len(label) < column - 1:
