@@ -1,24 +1,8 @@
 #include "desktop/front_end_options.h"
 
-#include <array>
 #include <charconv>
 
 namespace vizer {
-namespace {
-
-constexpr std::array<KnownOption, 8> vizer_known_options = {{
-    {"dir", true},
-    {"desktop", false},
-    {"fullscreen", false},
-    {"window", false},
-    {"scale", true},
-    {"scaling", true},
-    {"help", false},
-    {"version", false},
-}};
-
-}  // namespace
-
 std::optional<int> scale_of(std::string_view text) {
   int scale = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
@@ -26,47 +10,6 @@ std::optional<int> scale_of(std::string_view text) {
   if (scale < 1 || scale > largest_scale) return std::nullopt;
   return scale;
 }
-
-// Where --desktop and vizer.conf put the files, on the system the program
-// is built for.
-#ifdef _WIN32
-#define VIZER_DESKTOP_HELP                                                        \
-  "  --desktop      as started from Explorer or a shortcut (which need not say\n" \
-  "                 so): vizer5.sav in %APPDATA%\\vizer, screenshots in\n"        \
-  "                 Pictures\\Vizer\n"
-#define VIZER_SETTINGS_HELP "The window's settings are kept in %APPDATA%\\vizer\\vizer.conf.\n"
-#else
-#define VIZER_DESKTOP_HELP                                                         \
-  "  --desktop      as started from the desktop's menu: vizer5.sav in\n"           \
-  "                 $XDG_DATA_HOME/vizer (~/.local/share/vizer), screenshots in\n" \
-  "                 the Pictures folder under Vizer/\n"
-#define VIZER_SETTINGS_HELP                                               \
-  "The window's settings are kept in $XDG_CONFIG_HOME/vizer/vizer.conf\n" \
-  "(~/.config/vizer/vizer.conf).\n"
-#endif
-
-// clang-format off
-const std::string_view vizer_option_list =
-    "Plays the crossword of VOL I - 5 in a window.\n"
-    "  --dir DIR      keep vizer5.sav and the screenshots in DIR (default: the\n"
-    "                 current directory)\n"
-    VIZER_DESKTOP_HELP
-    "  --fullscreen   start in full screen (remembered)\n"
-    "  --window       start in a window (remembered)\n"
-    "  --scale N      open the window at N times 640 x 480, 1 to 8, at most what fits\n"
-    "                 the desktop (remembered)\n"
-    "  --scaling sharp|integer\n"
-    "                 sharp (the default): the largest whole factor that fits, then\n"
-    "                 smoothly to fill the largest 4:3 area; integer: whole factors\n"
-    "                 only, on black (remembered; Alt+S switches it)\n"
-    "  --help         print this help, and exit\n"
-    "  --version      print the version, and exit\n"
-    "An option's value may also follow an = (--scale=2); -- ends the options.\n"
-    VIZER_SETTINGS_HELP;
-// clang-format on
-
-#undef VIZER_DESKTOP_HELP
-#undef VIZER_SETTINGS_HELP
 
 std::variant<FrontEndOptions, UsageError> parse_front_end_options(
     const std::vector<std::string_view>& args) {

@@ -9,15 +9,11 @@
 
 #include "desktop/command_line.h"
 #include "desktop/scaling.h"
+// vizer_known_options, vizer_usage and vizer_option_list (what --help prints
+// after the usage), made from data/manual.toml into the build tree.
+#include "desktop/vizer_option_table.h"
 
 namespace vizer {
-
-inline constexpr std::string_view vizer_usage =
-    "usage: vizer [--dir DIR] [--desktop] [--fullscreen | --window] [--scale N] "
-    "[--scaling sharp|integer]";
-
-// What --help prints after the usage: every option.
-extern const std::string_view vizer_option_list;
 
 // The window's scale: at most this many times the frame a side.
 inline constexpr int largest_scale = 8;

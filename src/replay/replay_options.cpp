@@ -1,48 +1,6 @@
 #include "replay/replay_options.h"
 
-#include <array>
-
 namespace vizer {
-namespace {
-
-constexpr auto replay_known_options = std::to_array<KnownOption>({
-    {"dir", true},
-    {"out", true},
-    {"numlock", true},
-    {"state", true},
-    {"announcements", true},
-    {"journal", false},
-    {"", true, 'e'},
-    {"dump-puzzle", false},
-    {"list-tokens", false},
-    {"help", false},
-});
-
-}  // namespace
-
-const std::string_view replay_option_list =
-    "Plays vizer headless from a script of keys and saves pictures of the screen.\n"
-    "  --dir DIR          where the game runs, with its vizer5.sav (default: .)\n"
-    "  --out DIR          where the pictures go (default: .)\n"
-    "  --numlock on|off   the keyboard's Num Lock at the start (default: off)\n"
-    "  --state FILE       at the end, write the play state to FILE\n"
-    "  --announcements FILE\n"
-    "                     write what a screen reader is told to FILE (- for\n"
-    "                     standard output), one text a line, as the game says it\n"
-    "  --journal          journal the keys beside vizer5.sav, as the window does,\n"
-    "                     and first bring back a game that its journal shows was\n"
-    "                     cut short\n"
-    "  -e SCRIPT          the script itself, instead of a SCRIPT-FILE\n"
-    "  --dump-puzzle      print the built-in puzzle's solution and clues, and exit\n"
-    "  --list-tokens      print the script's named tokens, each with its keystroke\n"
-    "                     and the key that types it, and exit\n"
-    "  --help             print this help, and exit\n"
-    "An option's value may also follow an = (--dir=DIR); -- ends the options.\n"
-    "A script types its printable characters; <Esc>, <Up>, <F1>, <Key A B>, <Char N>\n"
-    "and the other tokens of vizer-replay(1) type keys, <Click X Y> clicks the\n"
-    "frame's pixel X, Y (0-639, 0-479), <NumLock> presses Num Lock and\n"
-    "<Shot NAME> saves NAME.png.\n";
-
 std::variant<ReplayOptions, UsageError> parse_replay_options(
     const std::vector<std::string_view>& args) {
   auto scanned = scan_command_line(args, replay_known_options);

@@ -8,15 +8,11 @@
 #include <vector>
 
 #include "desktop/command_line.h"
+// replay_known_options, replay_usage and replay_option_list (what --help
+// prints after the usage), made from data/manual.toml into the build tree.
+#include "replay/replay_option_table.h"
 
 namespace vizer {
-
-inline constexpr std::string_view replay_usage =
-    "usage: vizer-replay [--dir DIR] [--out DIR] [--numlock on|off] [--state FILE] "
-    "[--announcements FILE] [--journal] (SCRIPT-FILE | -e SCRIPT)";
-
-// What --help prints after the usage: what the tool does and every option.
-extern const std::string_view replay_option_list;
 
 struct ReplayOptions {
   std::string dir = ".";  // where the progress file lives

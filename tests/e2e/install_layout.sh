@@ -2,8 +2,9 @@
 # Installs the build tree into a scratch prefix and checks what lands where:
 # the replay tool in bin/ and the game in games/, both runnable from there,
 # the man pages compressed with their version and the changelog's date
-# filled in, the desktop entry starting the installed game with --desktop
-# and naming an installed icon, the icons as PNGs of their directory's size,
+# filled in, the desktop entry starting the installed game by its path
+# with --desktop (a menu's search path has no games folder) and naming an
+# installed icon, the icons as PNGs of their directory's size,
 # the AppStream metadata under the desktop entry's name, and in the doc
 # folder the copyright file with both licences, the changelog, and the
 # players' guide with every picture it shows. Without the game binary (a
@@ -13,8 +14,11 @@ set -euo pipefail
 replay=${1:?usage: install_layout.sh <path of vizer-replay> [<path of vizer>]}
 game=${2:-}
 build_tree=$(cd "$(dirname "$replay")" && pwd)
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+# A prefix with a blank in it, as a home directory may have, which the
+# desktop entry must quote.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix="$scratch/my games"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -90,7 +94,16 @@ desktop=share/applications/$app_id.desktop
 expect_file "$desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/$desktop")
 icon_name=$(sed -n 's/^Icon=//p' "$prefix/$desktop")
-[ "$exec_line" = "vizer --desktop" ] || fail "the desktop entry runs '$exec_line', not 'vizer --desktop'"
+[ "$exec_line" = "\"$prefix/games/vizer\" --desktop" ] ||
+  fail "the desktop entry runs '$exec_line', not the installed game with --desktop"
+# Run as a menu runs it, with a search path that has no games folder, and
+# with no desktop: the game itself must answer, that it has none.
+status=0
+env -i HOME="$scratch" PATH=/usr/local/bin:/usr/bin:/bin sh -c "$exec_line" 2>"$scratch/exec.err" || status=$?
+[ "$status" = 1 ] && grep -q '^vizer: no desktop' "$scratch/exec.err" ||
+  fail "the desktop entry's Exec line ended with $status: $(cat "$scratch/exec.err")"
+grep -qx "$prefix/$desktop" "$build_tree/install_manifest.txt" ||
+  fail "install_manifest.txt does not list the desktop entry"
 metainfo=share/metainfo/$app_id.metainfo.xml
 expect_file "$metainfo"
 grep -q "<id>$app_id</id>" "$prefix/$metainfo" || fail "$metainfo has another id"

@@ -20,7 +20,7 @@ scratch_directory
 objdump=x86_64-w64-mingw32-objdump
 windres=x86_64-w64-mingw32-windres
 command -v "$objdump" >/dev/null && command -v unzip >/dev/null ||
-  fail "the mingw-w64 binutils or unzip are missing (scripts/packages-windows.txt)"
+  fail "the mingw-w64 binutils or unzip are missing (scripts/packages-windows*.txt)"
 
 zips=("$(dirname "$replay_exe")"/vizer-*-win64.zip)
 [ ${#zips[@]} = 1 ] && [ -f "${zips[0]}" ] || fail "not one vizer-VERSION-win64.zip: ${zips[*]}"

@@ -19,7 +19,7 @@ source "$here/../e2e/lib/window.sh"
 # shellcheck source-path=SCRIPTDIR source=lib/wine.sh
 source "$here/lib/wine.sh"
 windows_programs "$@"
-command -v inotifywait >/dev/null || fail "inotifywait is missing (scripts/packages-windows.txt)"
+command -v inotifywait >/dev/null || fail "inotifywait is missing (scripts/packages-windows-test.txt)"
 scratch_directory
 game=$work/game
 # A game that goes on from the old file and saves.

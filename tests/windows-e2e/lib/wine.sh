@@ -17,7 +17,7 @@ windows_programs() {  # REPLAY-EXE VIZER-EXE NATIVE-BUILD
   native_replay=$native_build/vizer-replay
   [ -x "$native_replay" ] ||
     fail "no native vizer-replay in $native_build to compare with (scripts/test-windows builds it)"
-  command -v wine >/dev/null || fail "wine is missing (scripts/packages-windows.txt)"
+  command -v wine >/dev/null || fail "wine is missing (scripts/packages-windows-test.txt)"
   wine_prefix=$(dirname "$replay_exe")/wine
 }
 
