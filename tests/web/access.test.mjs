@@ -134,9 +134,10 @@ test('the live region says, key by key, what the replay tool says for the same g
     if (step.press === 'F1') whereAmI = { said: now, summary: await summary() };
   }
   assert.deepEqual(said, transcript);
-  // F1 says the square, the clue and the count; the summary the clue and the square.
-  const [square, clue] = whereAmI.said[0].split('. ');
-  assert.equal(whereAmI.summary, `${clue}. ${square}`);
+  // The last F1 says the square first; the summary is the active clue with
+  // its fill, then the square.
+  const [square] = whereAmI.said[0].split('. ');
+  assert.equal(whereAmI.summary, `5 Across: Cook in hot water, 4 letters: B, O, I, L. ${square}`);
   assert.deepEqual(game.errors, []);
   await game.close();
 });
@@ -149,7 +150,7 @@ test('a screen reader finds the game as an application named and described by th
   const application = nodes.find((node) => node.role?.value === 'application');
   assert.ok(application, 'an application in the tree');
   assert.equal(application.name?.value, 'The crossword');
-  assert.equal(application.description?.value, '1 Across: Gun size. Row 1, column 4, square 2, A');
+  assert.equal(application.description?.value, '1 Across: Gun size, 4 letters: blank, A, blank, blank. Row 1, column 4, square 2, A');
   const live = nodes.filter((node) => node.properties?.some((p) => p.name === 'live'));
   assert.ok(live.length >= 2, 'the notes and the announcements are live regions');
   assert.deepEqual(game.errors, []);
