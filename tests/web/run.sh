@@ -20,7 +20,8 @@ if ! command -v chromium >/dev/null && ! command -v chromium-browser >/dev/null 
   exit 0
 fi
 
-"$top/scripts/web" "$web" >/dev/null
+# One build at a time: e2e.orca_page builds the same tree.
+flock "$(dirname "$replay")/.web-build.lock" "$top/scripts/web" "$web" >/dev/null
 
 # npm ci only when the lock file changed since the last install.
 cd "$here"
