@@ -21,10 +21,14 @@ top=$(cd "$here/../.." && pwd)
 source "$here/lib/window.sh"
 
 # Orca and the AT-SPI bus it finds the browser on live in the session bus:
-# one of the test's own, ended with the test.
-if [ -z "${VIZER_ORCA_SESSION:-}" ]; then
+# one of the test's own, ended with the test. The services it starts take
+# the environment of its start: the test's home, and settings (GSettings)
+# kept in memory, so that nothing is written to the player's.
+if [ -z "${VIZER_ORCA_HOME:-}" ]; then
   command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (dbus-daemon)"
-  exec env VIZER_ORCA_SESSION=1 dbus-run-session -- "$0" "$@"
+  home=$(mktemp -d)
+  exec env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME VIZER_ORCA_HOME="$home" \
+    HOME="$home" XDG_RUNTIME_DIR="$home" GSETTINGS_BACKEND=memory dbus-run-session -- "$0" "$@"
 fi
 
 replay=$(realpath "$1")
@@ -33,12 +37,10 @@ for tool in orca chromium Xvfb openbox xdotool emcc python3; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/packages-test.txt lists it)"
 done
 
-work=$(mktemp -d)
+work=$VIZER_ORCA_HOME
 trap cleanup EXIT
 # Orca speaks in the language of the locale: the texts compared are English.
-export HOME="$work/home" GSETTINGS_BACKEND=memory LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
-mkdir -p "$HOME"
-unset XDG_CONFIG_HOME XDG_DATA_HOME
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
 
 flock "$(dirname "$replay")/.web-build.lock" "$top/scripts/web" "$web" >"$work/web-build.log" 2>&1 ||
   fail "the web build failed: $(tail -n 5 "$work/web-build.log")"

@@ -17,46 +17,25 @@ the profile of this folder and Chromium on PAGE (index.html), and checks:
   again), Orca says exactly what vizer-replay --announcements says for that
   key: once, with no description change, no control, no browse command.
 
-Every wait has a limit; a failure says, key by key, what Orca said.
+Every wait has a limit; a failure says, key by key, what Orca said
+(by_ear.py types the keys and compares).
 """
 import os
-import re
 import subprocess
 import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'lib'))
+import by_ear  # noqa: E402
 
 work, replay, page, sample_file, whole_file = sys.argv[1:6]
 here = os.path.dirname(os.path.abspath(__file__))
 said_path = os.path.join(work, 'said.txt')
 processes = []
 
-# What a script token types, as xdotool names the key.
-named_keys = {'Esc': 'Escape', 'Space': 'space', 'Enter': 'Return', 'Up': 'Up',
-              'Down': 'Down', 'Left': 'Left', 'Right': 'Right', 'F1': 'F1'}
-character_keys = {'+': 'plus', '-': 'minus', '[': 'bracketleft', ']': 'bracketright',
-                  '\\': 'backslash', '/': 'slash'}
-
-
-def tokens_of(script):
-    return [tag or char for tag, char in re.findall(r'<([^>]*)>|(\S)', script)]
-
-
-def x_key(token):
-    if token in named_keys:
-        return named_keys[token]
-    if token in character_keys:
-        return character_keys[token]
-    if len(token) == 1 and token.isalpha():
-        return token
-    raise SystemExit(f'FAIL: no X key for the token {token!r}')
-
 
 def said():
-    try:
-        with open(said_path, encoding='utf-8') as f:
-            return f.read().splitlines()
-    except FileNotFoundError:
-        return []
+    return by_ear.heard(said_path)
 
 
 def fail(message, transcript=None):
@@ -71,15 +50,15 @@ def fail(message, transcript=None):
     sys.exit(1)
 
 
+def still_running(what):
+    for process in processes:
+        if process.poll() is not None:
+            fail(f'{process.args[0]} ended (status {process.returncode}) during {what}')
+
+
 def until(condition, what, limit=20.0):
-    deadline = time.monotonic() + limit
-    while not condition():
-        for process in processes:
-            if process.poll() is not None:
-                fail(f'{process.args[0]} ended (status {process.returncode}) while waiting for {what}')
-        if time.monotonic() > deadline:
-            fail(f'timed out after {limit:.0f} s waiting for {what}')
-        time.sleep(0.05)
+    if not by_ear.wait_for(condition, limit, lambda: still_running(what)):
+        fail(f'timed out after {limit:.0f} s waiting for {what}')
 
 
 def quiet(seconds=0.6):
@@ -105,45 +84,13 @@ def xdotool(*args):
     subprocess.run(['xdotool', *args], check=True, timeout=10)
 
 
-def replay_texts(tokens):
-    """What the game says for the keys, from vizer-replay; one list a key."""
-    texts, before = [], 1  # the title comes before any key
-    for end in range(1, len(tokens) + 1):
-        directory = os.path.join(work, 'replay')
-        subprocess.run(['rm', '-rf', directory], check=True)
-        os.makedirs(directory)
-        script = ' '.join(f'<{t}>' if len(t) > 1 else t for t in tokens[:end])
-        lines_file = os.path.join(directory, 'said.txt')
-        subprocess.run([replay, '--dir', directory, '--out', directory, '--announcements', lines_file,
-                        '-e', script], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
-        with open(lines_file, encoding='utf-8') as f:
-            lines = f.read().splitlines()
-        texts.append(lines[before:])
-        before = len(lines)
-    return texts
-
-
 def play(name, tokens):
     """Types the keys, each once Orca has said what the one before brought."""
-    expected = replay_texts(tokens)
-    heard = []
-    for token, texts in zip(tokens, expected):
-        start = len(said())
-        xdotool('key', x_key(token))
-        until(lambda: len(said()) >= start + len(texts), f'Orca to speak after {token} ({name})', 10)
-        heard.append(start)
-    time.sleep(0.3)
-    heard.append(len(said()))
-    lines = said()
-    mismatches = []
-    for i, (token, texts) in enumerate(zip(tokens, expected)):
-        got = lines[heard[i]:heard[i + 1]]
-        mark = ' ' if got == texts else '!'
-        mismatches.append(f'{mark} {token:6} game: {texts}')
-        mismatches.append(f'{mark} {"":6} Orca: {got}')
-    if any(line.startswith('!') for line in mismatches):
+    same, report = by_ear.play(tokens, replay, work, said_path, lambda key: xdotool('key', key),
+                               lambda: still_running(name))
+    if not same:
         fail(f'{name}: what Orca said is not what the game says, key by key (! where they differ):',
-             mismatches)
+             report)
     print(f'{name}: {len(tokens)} keys, each said once as the game says it')
 
 
@@ -193,7 +140,7 @@ def main():
     print('focus: Tab says the control, Shift+Tab and a click say the game and its summary once')
 
     with open(sample_file, encoding='utf-8') as f:
-        play('the sample', tokens_of(f.read()))
+        play('the sample', by_ear.tokens_of(f.read()))
     quiet()
 
     # Play again, from the keyboard, then the whole game.
@@ -204,7 +151,7 @@ def main():
     until(lambda: title in said()[start:], 'the next game to say its title', 20)
     quiet()
     with open(whole_file, encoding='utf-8') as f:
-        play('the whole game', tokens_of(f.read()))
+        play('the whole game', by_ear.tokens_of(f.read()))
 
 
 try:
