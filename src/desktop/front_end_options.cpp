@@ -6,13 +6,14 @@
 namespace vizer {
 namespace {
 
-constexpr std::array<KnownOption, 8> vizer_known_options = {{
+constexpr std::array<KnownOption, 9> vizer_known_options = {{
     {"dir", true},
     {"desktop", false},
     {"fullscreen", false},
     {"window", false},
     {"scale", true},
     {"scaling", true},
+    {"speech", true},
     {"help", false},
     {"version", false},
 }};
@@ -35,6 +36,10 @@ std::optional<int> scale_of(std::string_view text) {
   "                 so): vizer5.sav in %APPDATA%\\vizer, screenshots in\n"        \
   "                 Pictures\\Vizer\n"
 #define VIZER_SETTINGS_HELP "The window's settings are kept in %APPDATA%\\vizer\\vizer.conf.\n"
+#define VIZER_SPEECH_HELP                                                          \
+  "                 say what a screen reader is told through Windows' voice\n"     \
+  "                 (SAPI): always, never, or when a screen reader is on (auto,\n" \
+  "                 the default; remembered)\n"
 #else
 #define VIZER_DESKTOP_HELP                                                         \
   "  --desktop      as started from the desktop's menu: vizer5.sav in\n"           \
@@ -43,6 +48,10 @@ std::optional<int> scale_of(std::string_view text) {
 #define VIZER_SETTINGS_HELP                                               \
   "The window's settings are kept in $XDG_CONFIG_HOME/vizer/vizer.conf\n" \
   "(~/.config/vizer/vizer.conf).\n"
+#define VIZER_SPEECH_HELP                                                          \
+  "                 say what a screen reader is told through speech-dispatcher:\n" \
+  "                 always, never, or when the desktop's screen reader is on\n"    \
+  "                 (auto, the default; remembered)\n"
 #endif
 
 // clang-format off
@@ -59,6 +68,8 @@ const std::string_view vizer_option_list =
     "                 sharp (the default): the largest whole factor that fits, then\n"
     "                 smoothly to fill the largest 4:3 area; integer: whole factors\n"
     "                 only, on black (remembered; Alt+S switches it)\n"
+    "  --speech on|off|auto\n"
+    VIZER_SPEECH_HELP
     "  --help         print this help, and exit\n"
     "  --version      print the version, and exit\n"
     "An option's value may also follow an = (--scale=2); -- ends the options.\n"
@@ -67,6 +78,7 @@ const std::string_view vizer_option_list =
 
 #undef VIZER_DESKTOP_HELP
 #undef VIZER_SETTINGS_HELP
+#undef VIZER_SPEECH_HELP
 
 std::variant<FrontEndOptions, UsageError> parse_front_end_options(
     const std::vector<std::string_view>& args) {
@@ -91,6 +103,9 @@ std::variant<FrontEndOptions, UsageError> parse_front_end_options(
     } else if (name == "scaling") {
       options.scaling = scaling_of(value);
       if (!options.scaling) return UsageError{"--scaling takes sharp or integer"};
+    } else if (name == "speech") {
+      options.speech = speech_setting_of(value);
+      if (!options.speech) return UsageError{"--speech takes on, off or auto"};
     } else if (name == "help") {
       options.help = true;
     } else if (name == "version") {

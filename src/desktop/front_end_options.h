@@ -9,12 +9,13 @@
 
 #include "desktop/command_line.h"
 #include "desktop/scaling.h"
+#include "desktop/speech_setting.h"
 
 namespace vizer {
 
 inline constexpr std::string_view vizer_usage =
     "usage: vizer [--dir DIR] [--desktop] [--fullscreen | --window] [--scale N] "
-    "[--scaling sharp|integer]";
+    "[--scaling sharp|integer] [--speech on|off|auto]";
 
 // What --help prints after the usage: every option.
 extern const std::string_view vizer_option_list;
@@ -32,6 +33,7 @@ struct FrontEndOptions {
   std::optional<bool> fullscreen;  // --fullscreen or --window, the last one given
   std::optional<int> scale;
   std::optional<Scaling> scaling;
+  std::optional<SpeechSetting> speech;
   bool help = false;
   bool version = false;
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A speech-dispatcher of the tests' own: an SSIP server on a unix socket.
 
-  ssip_server.py SOCKET SAID [--end-after N]
+  ssip_server.py SOCKET SAID [--end-after N | --hang]
 
 Clients find it with SPEECHD_ADDRESS=unix_socket:SOCKET. It answers every
 command as speech-dispatcher would, with no voice behind it, and writes the
@@ -11,6 +11,7 @@ A character or key to speak (CHAR, KEY) is written as "[char X]" or
 "[key X]", so that what a test did not ask for shows up too. With
 --end-after N it stops answering after the Nth message, as a
 speech-dispatcher that dies: it closes every connection and the socket.
+With --hang it takes connections and never answers, as one that hangs.
 """
 import html
 import os
@@ -23,6 +24,7 @@ lock = threading.Lock()
 said = None
 messages = 0
 end_after = None
+hang = False
 listener = None
 connections = []
 
@@ -75,6 +77,10 @@ def answer(words, client_id):
 
 
 def serve(conn, client_id):
+    if hang:
+        while conn.recv(4096):
+            pass
+        return
     buffer = b''
     receiving = None  # the lines of a message while SPEAK's data comes
     message_id = 0
@@ -115,8 +121,11 @@ def serve(conn, client_id):
 
 
 def main():
-    global said, end_after, listener
+    global said, end_after, hang, listener
     args = sys.argv[1:]
+    if '--hang' in args:
+        hang = True
+        args.remove('--hang')
     if '--end-after' in args:
         at = args.index('--end-after')
         end_after = int(args[at + 1])
