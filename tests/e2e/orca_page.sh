@@ -20,16 +20,13 @@ top=$(cd "$here/../.." && pwd)
 # shellcheck source-path=SCRIPTDIR source=lib/window.sh
 source "$here/lib/window.sh"
 
+# shellcheck source-path=SCRIPTDIR source=lib/session.sh
+source "$here/lib/session.sh"
+
 # Orca and the AT-SPI bus it finds the browser on live in the session bus:
-# one of the test's own, ended with the test. The services it starts take
-# the environment of its start: the test's home, and settings (GSettings)
-# kept in memory, so that nothing is written to the player's.
-if [ -z "${VIZER_ORCA_HOME:-}" ]; then
-  command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (dbus-daemon)"
-  home=$(mktemp -d)
-  exec env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME VIZER_ORCA_HOME="$home" \
-    HOME="$home" XDG_RUNTIME_DIR="$home" GSETTINGS_BACKEND=memory dbus-run-session -- "$0" "$@"
-fi
+# one of the test's own, its settings (GSettings) kept in memory.
+session_settings=(GSETTINGS_BACKEND=memory)
+in_own_session "$@"
 
 replay=$(realpath "$1")
 web=${VIZER_WEB_BUILD:-$(dirname "$replay")/web}
@@ -37,7 +34,7 @@ for tool in orca chromium Xvfb openbox xdotool emcc python3; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/packages-test.txt lists it)"
 done
 
-work=$VIZER_ORCA_HOME
+work=$session_home
 trap cleanup EXIT
 # Orca speaks in the language of the locale: the texts compared are English.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=

@@ -21,16 +21,14 @@ top=$(cd "$here/../.." && pwd)
 # shellcheck source-path=SCRIPTDIR source=lib/window.sh
 source "$here/lib/window.sh"
 
-# The services the session starts (dconf's, the AT-SPI bus) take the home
-# and runtime folder of the session's start: the test's own, from the start.
-if [ -z "${VIZER_SPEECH_HOME:-}" ]; then
-  command -v dbus-run-session >/dev/null || skip "dbus-run-session is not installed (dbus-daemon)"
-  home=$(mktemp -d)
-  exec env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME VIZER_SPEECH_HOME="$home" \
-    HOME="$home" XDG_RUNTIME_DIR="$home" dbus-run-session -- "$0" "$@"
-fi
+# shellcheck source-path=SCRIPTDIR source=lib/session.sh
+source "$here/lib/session.sh"
+
+# Whether a screen reader is on is asked of the session bus and of dconf,
+# which the session starts: a session of the test's own.
+in_own_session "$@"
 window_test_setup "$1" "${2:-}" 1280x1024
-export HOME=$VIZER_SPEECH_HOME
+export HOME=$session_home
 cleanup_steps+=("rm -rf '$HOME'")
 command -v python3 >/dev/null || fail "python3 is missing (scripts/packages-test.txt)"
 
