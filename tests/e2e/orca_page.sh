@@ -36,6 +36,15 @@ done
 
 work=$session_home
 trap cleanup EXIT
+
+# Orca runs once for a user, and a second one ends at once: another (a
+# player's own, or another test's on the same machine) must end first.
+other_orcas() { pgrep -u "$(id -u)" -x orca | tr '\n' ' '; }
+for ((wait = 0; wait < 120; ++wait)); do
+  [ -z "$(other_orcas)" ] && break
+  sleep 1
+done
+[ -z "$(other_orcas)" ] || skip "Orca already runs for this user (pid $(other_orcas)), and it runs once a user"
 # Orca speaks in the language of the locale: the texts compared are English.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
 

@@ -246,6 +246,10 @@
       line.textContent = text === lastSaid ? `${text}\u00a0` : text;
       lastSaid = line.textContent;
       said.append(line);
+      if (focusOnFirstWords) {
+        focusOnFirstWords = false;
+        focusGame();
+      }
       summaryNow = now;
       if (!gameHasFocus()) showSummary();
     },
@@ -367,6 +371,7 @@
   // said twice, after the live region.
   let summaryNow = '';
   let lastSaid = '';
+  let focusOnFirstWords = false;
   function showSummary() {
     summary.textContent = summaryNow;
   }
@@ -579,7 +584,11 @@
 
   function startGame() {
     started = true;
-    focusGame();
+    // The game takes the focus once it says its first words (announce), not
+    // with the page's load: a screen reader that is still taking in the
+    // loaded page would put that focus on the page's first line (Orca does),
+    // and stay in its browse mode.
+    focusOnFirstWords = true;
     unpackedWasm().then((wasmBinary) => createVizer({
       page,
       wasmBinary,

@@ -10,12 +10,14 @@ speech-dispatcher of the test's own (ssip_server.py) that writes every text
 Orca sends it to WORK/said.txt, one a line, as it comes. It starts Orca on
 the profile of this folder and Chromium on PAGE (index.html), and checks:
 
-- Tab away from the game says the control; Shift+Tab, and a click, onto the
-  game say its name and the summary once (and Orca's "Focus mode" when it
-  leaves browse mode), nothing else;
-- on each key of SAMPLE-KEYS and then of WHOLE-GAME-KEYS (after Play
-  again), Orca says exactly what vizer-replay --announcements says for that
-  key: once, with no description change, no control, no browse command.
+- the page's load says the game once and puts Orca into its focus mode;
+- on each key of SAMPLE-KEYS, typed at once after that, and then of
+  WHOLE-GAME-KEYS (after Play again), Orca says exactly what vizer-replay
+  --announcements says for that key: once, with no description change, no
+  control, no browse command;
+- at the end screen, Tab away from the game says the control; Shift+Tab,
+  and a click, onto the game say its name and the summary once (and Orca's
+  "Focus mode" when it leaves browse mode), nothing else.
 
 Every wait has a limit; a failure says, key by key, what Orca said
 (by_ear.py types the keys and compares).
@@ -43,6 +45,10 @@ def fail(message, transcript=None):
     if transcript:
         for line in transcript:
             print(f'  {line}')
+    errors = os.path.join(work, 'orca.err')
+    if os.path.exists(errors) and os.path.getsize(errors) > 0:
+        with open(errors, encoding='utf-8', errors='replace') as f:
+            print('  Orca on standard error: ' + ' '.join(f.read().split())[:500])
     lines = said()
     print(f'  everything Orca said ({len(lines)} texts), last 30:')
     for line in lines[-30:]:
@@ -94,10 +100,10 @@ def play(name, tokens):
     print(f'{name}: {len(tokens)} keys, each said once as the game says it')
 
 
-def expect_focus_on_game(how, lines):
+def expect_focus_on_game(how, lines, summary):
     """The game's name, once, and its summary; Orca may say it left browse mode."""
     rest = [line for line in lines if line != 'Focus mode']
-    if len(rest) != 2 or rest[0] != 'The crossword embedded.' or not rest[1].startswith('VIZER. VOL I - 5.'):
+    if len(rest) != 2 or rest[0] != 'The crossword embedded.' or not rest[1].startswith(summary):
         fail(f'{how} onto the game should say its name and the summary, once', lines)
 
 
@@ -120,32 +126,38 @@ def main():
     title = 'VIZER. VOL I - 5. March 13, 1995. QUORVELLE Crossword. Press Any Key...'
     until(lambda: title in said(), 'the page to say its title', 90)
     quiet()
+    # The page's load puts the focus on the game, which Orca says once, going
+    # into its focus mode for it.
+    loaded = said()
+    loaded = loaded[loaded.index('Finished loading Vizer.') + 1:] if 'Finished loading Vizer.' in loaded else loaded
+    if loaded.count('The crossword embedded.') != 1 or 'Focus mode' not in loaded:
+        fail('the page\'s load should say the game once and put Orca into focus mode', loaded)
+    print('load: the game said once, in focus mode')
 
-    # Away from the game and back: by Tab, then by a click.
-    away = heard_after('key', 'Tab')
-    if away != ['Export progress push button.']:
-        fail('Tab from the game should say the next control, once', away)
-    expect_focus_on_game('Shift+Tab', heard_after('key', 'shift+Tab'))
+    with open(sample_file, encoding='utf-8') as f:
+        play('the sample', by_ear.tokens_of(f.read()))
+    quiet()
+
+    # At the end screen, away from the game and back: by Tab, then by a click
+    # (which there does nothing but give the game the focus).
+    end_screen = 'The QUORVELLE Crossword. Published Every Monday.'
+    if heard_after('key', 'Tab') != ['Play again push button.']:
+        fail('Tab from the game should say the next control, once')
+    expect_focus_on_game('Shift+Tab', heard_after('key', 'shift+Tab'), end_screen)
     heard_after('key', 'Tab')
     window = subprocess.run(['xdotool', 'getactivewindow'], capture_output=True, text=True,
                             check=True).stdout.strip()
     geometry = dict(line.split('=') for line in subprocess.run(
         ['xdotool', 'getwindowgeometry', '--shell', window], capture_output=True, text=True,
         check=True).stdout.split())
-    # The middle of the window is on the game's screen, at the title, where a
-    # click does nothing but give the game the focus.
     expect_focus_on_game('A click', heard_after(
         'mousemove', '--window', window, str(int(geometry['WIDTH']) // 2),
-        str(int(geometry['HEIGHT']) // 2), 'click', '1'))
+        str(int(geometry['HEIGHT']) // 2), 'click', '1'), end_screen)
     print('focus: Tab says the control, Shift+Tab and a click say the game and its summary once')
-
-    with open(sample_file, encoding='utf-8') as f:
-        play('the sample', by_ear.tokens_of(f.read()))
-    quiet()
 
     # Play again, from the keyboard, then the whole game.
     if heard_after('key', 'Tab') != ['Play again push button.']:
-        fail('Tab from the end screen should say Play again, once')
+        fail('Tab from the game should say Play again, once')
     start = len(said())
     xdotool('key', 'Return')
     until(lambda: title in said()[start:], 'the next game to say its title', 20)
