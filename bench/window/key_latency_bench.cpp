@@ -38,7 +38,7 @@ struct WindowGame {
         num_lock(window.sdl_window()),
         title(window.sdl_window()),
         host(window, num_lock, event, 0, title,
-             ScreenshotPlace{Folder{"."}, system_folders(), system_files()}) {
+             ScreenshotPlace{Folder{"."}, system_folders(), system_files()}, nullptr) {
     testing::enter_board_screen(runner.game());
     runner.game().screen.present_changes();
   }

@@ -27,11 +27,12 @@ void draw_bars(Game& game, int colour) {
 
 void move_by(Game& game, const MoveTable& table) {
   std::int16_t& square = game.state.current_square;
+  const int from = square;
   // A square from outside the grid stays put.
   if (is_square(square)) square = table[static_cast<std::size_t>(square)];
   locate_square(game);
   draw_cursor(game);
-  say_cursor_moved(game);
+  say_cursor_moved(game, from);
 }
 
 }  // namespace
@@ -57,10 +58,11 @@ void move_left(Game& game) {
 }
 void move_to_square(Game& game, int square) {
   if (!is_square(square)) return;
+  const int from = game.state.current_square;
   game.state.current_square = static_cast<std::int16_t>(square);
   locate_square(game);
   draw_cursor(game);
-  say_cursor_moved(game);
+  say_cursor_moved(game, from);
 }
 
 }  // namespace vizer

@@ -47,7 +47,8 @@ void erase_square(Game& game) {
 void letter_key(Game& game, char letter) {
   PlayState& state = game.state;
   if (!is_square(state.current_square)) return;
-  if (!current_entry(state).empty()) {
+  const bool was_blank = current_entry(state).empty();
+  if (!was_blank) {
     erase_square(game);
     draw_cursor(game);
   }
@@ -56,7 +57,7 @@ void letter_key(Game& game, char letter) {
   state.letter_colour = letter_blue;
   state.letter_to_draw = std::string(1, letter);
   draw_letter(game);
-  say_square_changed(game);
+  say_square_changed(game, was_blank);
 }
 
 void space_key(Game& game) {
@@ -64,8 +65,9 @@ void space_key(Game& game) {
   if (!is_square(state.current_square)) return;
   erase_square(game);
   draw_cursor(game);
+  const bool was_blank = current_entry(state).empty();
   current_entry(state).clear();
-  say_square_changed(game);
+  say_square_changed(game, was_blank);
 }
 
 }  // namespace vizer

@@ -34,6 +34,9 @@ std::variant<FrontEndOptions, UsageError> parse_front_end_options(
     } else if (name == "scaling") {
       options.scaling = scaling_of(value);
       if (!options.scaling) return UsageError{"--scaling takes sharp or integer"};
+    } else if (name == "speech") {
+      options.speech = speech_setting_of(value);
+      if (!options.speech) return UsageError{"--speech takes on, off or auto"};
     } else if (name == "help") {
       options.help = true;
     } else if (name == "version") {

@@ -12,6 +12,7 @@
 // vizer_known_options, vizer_usage and vizer_option_list (what --help prints
 // after the usage), made from data/manual.toml into the build tree.
 #include "desktop/vizer_option_table.h"
+#include "desktop/speech_setting.h"
 
 namespace vizer {
 
@@ -28,6 +29,7 @@ struct FrontEndOptions {
   std::optional<bool> fullscreen;  // --fullscreen or --window, the last one given
   std::optional<int> scale;
   std::optional<Scaling> scaling;
+  std::optional<SpeechSetting> speech;
   bool help = false;
   bool version = false;
 

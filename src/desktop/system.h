@@ -6,6 +6,7 @@
 //
 //   src/posix    files, folders, ending signals, the session (POSIX systems)
 //   src/x11      the lock keys and the window, on an X display
+//   src/speechd  the speech, through speech-dispatcher (Linux)
 //   src/windows  all of them, on Windows
 //
 // Only the programs call these (src/window, src/replay); the logic of this
@@ -24,6 +25,7 @@
 #include "desktop/game_lock.h"
 #include "desktop/lock_keys.h"
 #include "desktop/native_window.h"
+#include "desktop/speech_service.h"
 
 namespace vizer {
 
@@ -76,5 +78,12 @@ bool window_destroyed(const NativeWindow& window);
 // The lock keys of the keyboard the window takes its keys from; null where
 // the system has none to give.
 std::unique_ptr<LockKeys> lock_keys_of(const NativeWindow& window);
+
+// The system's speech, not yet opened.
+std::unique_ptr<SpeechService> system_speech();
+
+// Whether the desktop's screen reader is on, which --speech auto follows.
+// It may wait a moment for the desktop's answer: asked off the game's thread.
+bool screen_reader_on();
 
 }  // namespace vizer

@@ -28,6 +28,9 @@ std::optional<std::string> read_line(std::string_view line, WindowSettings& sett
   } else if (key == "scaling") {
     settings.scaling = scaling_of(value);
     if (!settings.scaling) return "scaling takes sharp or integer";
+  } else if (key == "speech") {
+    settings.speech = speech_setting_of(value);
+    if (!settings.speech) return "speech takes on, off or auto";
   } else {
     return "unknown setting " + std::string(key);
   }
@@ -57,6 +60,8 @@ std::string format_window_settings(const WindowSettings& settings) {
   if (settings.fullscreen) text += *settings.fullscreen ? "fullscreen=yes\n" : "fullscreen=no\n";
   if (settings.scale) text += "scale=" + std::to_string(*settings.scale) + "\n";
   if (settings.scaling) text += "scaling=" + std::string(scaling_name(*settings.scaling)) + "\n";
+  if (settings.speech)
+    text += "speech=" + std::string(speech_setting_name(*settings.speech)) + "\n";
   return text;
 }
 
@@ -66,6 +71,10 @@ WindowStart window_start(const WindowSettings& remembered, const FrontEndOptions
                      options.scaling.value_or(remembered.scaling.value_or(Scaling::sharp))};
 }
 
+SpeechSetting speech_start(const WindowSettings& remembered, const FrontEndOptions& options) {
+  return options.speech.value_or(remembered.speech.value_or(SpeechSetting::automatic));
+}
+
 WindowSettings remembered_after(const WindowSettings& remembered, const FrontEndOptions& options,
                                 int opened_scale, const WindowEnd& end) {
   WindowSettings after = remembered;
@@ -73,6 +82,7 @@ WindowSettings remembered_after(const WindowSettings& remembered, const FrontEnd
   if (options.fullscreen || end.fullscreen != start.fullscreen) after.fullscreen = end.fullscreen;
   if (options.scaling || end.scaling != start.scaling) after.scaling = end.scaling;
   if (options.scale) after.scale = options.scale;
+  if (options.speech) after.speech = options.speech;
   if (end.scale != opened_scale) after.scale = end.scale;
   return after;
 }

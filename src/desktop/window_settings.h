@@ -1,16 +1,18 @@
 #pragma once
 // What the game remembers of its window between runs: full screen or not,
-// the window's scale and how it scales the frame. They live in vizer.conf as
-// key=value lines:
+// the window's scale, how it scales the frame and whether it speaks. They
+// live in vizer.conf as key=value lines:
 //
 //   fullscreen=yes        yes or no
 //   scale=2               the window at 2 times 640 x 480, 1 to 8
 //   scaling=integer       sharp or integer
+//   speech=on             on, off or auto
 //
 // Only what the player chose is remembered: an option given (--fullscreen,
-// --window, --scale, --scaling), full screen switched with Alt+Enter, the
-// scaling switched with Alt+S, the window resized to another whole factor. A
-// run in which the player chose nothing leaves the file as it was.
+// --window, --scale, --scaling, --speech), full screen switched with
+// Alt+Enter, the scaling switched with Alt+S, the window resized to another
+// whole factor. A run in which the player chose nothing leaves the file as
+// it was.
 
 #include <optional>
 #include <string>
@@ -25,6 +27,7 @@ struct WindowSettings {
   std::optional<bool> fullscreen;
   std::optional<int> scale;
   std::optional<Scaling> scaling{};
+  std::optional<SpeechSetting> speech{};
 
   bool operator==(const WindowSettings&) const = default;
 };
@@ -53,6 +56,7 @@ std::string format_window_settings(const WindowSettings& settings);
 
 // The options win over what was remembered.
 WindowStart window_start(const WindowSettings& remembered, const FrontEndOptions& options);
+SpeechSetting speech_start(const WindowSettings& remembered, const FrontEndOptions& options);
 
 // What to remember after a run that started with `remembered` and these
 // options, whose window opened at opened_scale and ended as `end`.

@@ -26,6 +26,10 @@ struct PlayState {
   std::string letter_to_draw;      // empty or one of A..Z
   std::int16_t down_number = 0;
   std::int16_t across_number = 0;
+  // Whether the cursor's last move went down a column rather than along a
+  // row, for what a screen reader is told: a move that turns enters the
+  // word of its own direction. Drawn nowhere.
+  bool moved_down = false;
   // By square index: empty, or one capital letter.
   BySquare<std::string> entries{};
 };

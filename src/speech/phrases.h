@@ -14,14 +14,23 @@ inline constexpr std::string_view square = "Row #, column #";
 inline constexpr std::string_view number = "square #";
 inline constexpr std::string_view blank = "blank";
 
-// The active clue, as in "5 Across: Cook in hot water".
-inline constexpr std::string_view clue = "# #: #";
+// A word: its name (number and direction), its length and what its squares
+// hold, "5 Across, 4 letters: B, O, blank, blank"; with its clue after the
+// name, "5 Across: Cook in hot water, 4 letters: ...".
+inline constexpr std::string_view word_name = "# #";
 inline constexpr std::string_view across = "Across";
 inline constexpr std::string_view down = "Down";
-// Before the clue when the direction changed.
-inline constexpr std::string_view direction_active = "# active";
+inline constexpr std::string_view word = "#, # letters: #";
+inline constexpr std::string_view clued_word = "#: #, # letters: #";
+// What a word holds when none of its squares holds a letter.
+inline constexpr std::string_view empty = "empty";
+// After the letter that filled a word's last empty square: "5 Across filled".
+inline constexpr std::string_view word_filled = "# filled";
+// Before the clue when the direction changed ("Down active"), and in where
+// am I, the clue that the clue keys are on ("1 Across active").
+inline constexpr std::string_view active = "# active";
 
-// Where am I (F1): after the square and the clue.
+// Where am I (F1): after the square, its words and the active clue.
 inline constexpr std::string_view filled = "# of # squares filled";
 
 // The title's lettering, which is drawn rather than printed.

@@ -1,12 +1,14 @@
 #include "speech/speech.h"
 
 #include <array>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
 #include "puzzle/clue_numbers.h"
 #include "puzzle/clue_texts.h"
 #include "puzzle/grid_map.h"
+#include "puzzle/grid_words.h"
 #include "puzzle/solution_rows.h"
 #include "speech/phrases.h"
 
@@ -95,11 +97,15 @@ void add_place(Words& words, int square) {
   }
 }
 
+std::string_view held(const PlayState& state, int square) {
+  const std::string& entry = state.entries[static_cast<std::size_t>(square)];
+  return entry.empty() ? phrase::blank : std::string_view(entry);
+}
+
 // What the cursor's square holds; nothing for a square off the grid.
 std::string_view content_of(const PlayState& state) {
   if (!is_square(state.current_square)) return {};
-  const std::string& entry = state.entries[static_cast<std::size_t>(state.current_square)];
-  return entry.empty() ? phrase::blank : std::string_view(entry);
+  return held(state, state.current_square);
 }
 
 Words square_text(const PlayState& state) {
@@ -111,16 +117,62 @@ Words square_text(const PlayState& state) {
   return words;
 }
 
-Words clue_text(const PlayState& state) {
+int letters_in(const PlayState& state, const GridWord& word) {
+  int letters = 0;
+  for (int i = 0; i < word.length; ++i) {
+    if (!state.entries[static_cast<std::size_t>(word.square(i))].empty()) ++letters;
+  }
+  return letters;
+}
+
+std::string_view direction_name(bool down) {
+  return down ? phrase::down : phrase::across;
+}
+
+// "5 Across".
+Words name_of(const GridWord& word) {
   Words words;
-  if (state.down_active) {
-    words.fill(phrase::clue, {Digits(state.down_number).text(), phrase::down,
-                              down_clues()[static_cast<std::size_t>(state.down_index)]});
+  words.fill(phrase::word_name, {Digits(word.number()).text(), direction_name(word.down)});
+  return words;
+}
+
+// The word's name, its clue when one is given, its length and what each of
+// its squares holds: "5 Across, 4 letters: B, O, blank, blank"; a word
+// without a letter is "empty" rather than a blank for each square.
+Words word_text(const PlayState& state, const GridWord& word, std::string_view clue) {
+  Words fill;
+  if (letters_in(state, word) == 0) {
+    fill.add(phrase::empty);
   } else {
-    words.fill(phrase::clue, {Digits(state.across_number).text(), phrase::across,
-                              across_clues()[static_cast<std::size_t>(state.across_index)]});
+    for (int i = 0; i < word.length; ++i) {
+      if (i > 0) fill.add(phrase::part);
+      fill.add(held(state, word.square(i)));
+    }
+  }
+  const Words name = name_of(word);
+  const Digits length(word.length);
+  Words words;
+  if (clue.empty()) {
+    words.fill(phrase::word, {name.text(), length.text(), fill.text()});
+  } else {
+    words.fill(phrase::clued_word, {name.text(), clue, length.text(), fill.text()});
   }
   return words;
+}
+
+std::string_view clue_of(const GridWord& word) {
+  const auto& clues = word.down ? down_clues() : across_clues();
+  return clues[static_cast<std::size_t>(word.clue_position())];
+}
+
+// The clue the clue keys are on, with its word's length and fill, in the
+// words its box prints.
+Words clue_text(const PlayState& state) {
+  const bool down = state.down_active;
+  const auto& clues = down ? down_clues() : across_clues();
+  const GridWord word = word_numbered(down ? state.down_number : state.across_number, down);
+  return word_text(state, word,
+                   clues[static_cast<std::size_t>(down ? state.down_index : state.across_index)]);
 }
 
 Words play_summary(const PlayState& state) {
@@ -169,19 +221,54 @@ void say_play_begins(Game& game) {
   game.screen.announce(Announced::screen, summary.text(), summary.text());
 }
 
-void say_cursor_moved(Game& game) {
-  say_in_play(game, Announced::cursor, square_text(game.state).text());
+void say_cursor_moved(Game& game, int from_square) {
+  PlayState& state = game.state;
+  const int to = state.current_square;
+  if (!is_square(to)) return;
+  const GridCell from = is_square(from_square) ? cell_of(from_square) : GridCell{};
+  const GridCell at = cell_of(to);
+  const bool same_row = from.row == at.row, same_column = from.column == at.column;
+  // A click off the cursor's row and column takes the direction the clue
+  // boxes show.
+  const bool down = same_row ? false : same_column ? true : state.down_active;
+  const bool turned = down != state.moved_down;
+  state.moved_down = down;
+  // The next square along a row or down a column is always in the same word.
+  const bool next = down ? same_column && std::abs(from.row - at.row) == 1
+                         : same_row && std::abs(from.column - at.column) == 1;
+  if (from_square == to || (next && !turned)) {
+    say_in_play(game, Announced::cursor, content_of(state));
+    return;
+  }
+  Words words;
+  if (const GridWord word = word_through(at, down); word.exists())
+    words = word_text(state, word, {});
+  words.sentence(square_text(state));
+  say_in_play(game, Announced::cursor, words.text());
 }
 
-void say_square_changed(Game& game) {
-  say_in_play(game, Announced::square, content_of(game.state));
+void say_square_changed(Game& game, bool was_blank) {
+  const PlayState& state = game.state;
+  Words words;
+  words.add(content_of(state));
+  if (was_blank && is_square(state.current_square) &&
+      !state.entries[static_cast<std::size_t>(state.current_square)].empty()) {
+    for (const bool down : {false, true}) {
+      const GridWord word = word_through(cell_of(state.current_square), down);
+      if (!word.exists() || letters_in(state, word) < word.length) continue;
+      Words filled;
+      filled.fill(phrase::word_filled, {name_of(word).text()});
+      words.sentence(filled);
+    }
+  }
+  say_in_play(game, Announced::square, words.text());
 }
 
 void say_clue(Game& game, bool direction_changed) {
   const PlayState& state = game.state;
   Words words;
   if (direction_changed) {
-    words.fill(phrase::direction_active, {state.down_active ? phrase::down : phrase::across});
+    words.fill(phrase::active, {direction_name(state.down_active)});
   }
   words.sentence(clue_text(state));
   say_in_play(game, Announced::clue, words.text());
@@ -194,7 +281,18 @@ void say_where_am_i(Game& game) {
     if (!state.entries[static_cast<std::size_t>(square)].empty()) ++filled;
   }
   Words words = square_text(state);
-  words.sentence(clue_text(state));
+  if (is_square(state.current_square)) {
+    for (const bool down : {false, true}) {
+      const GridWord word = word_through(cell_of(state.current_square), down);
+      if (word.exists()) words.sentence(word_text(state, word, clue_of(word)));
+    }
+  }
+  const bool down = state.down_active;
+  Words active;
+  active.fill(
+      phrase::active,
+      {name_of(word_numbered(down ? state.down_number : state.across_number, down)).text()});
+  words.sentence(active);
   Words count;
   count.fill(phrase::filled, {Digits(filled).text(), Digits(square_count).text()});
   words.sentence(count);

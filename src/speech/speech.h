@@ -3,12 +3,21 @@
 // play state at the points where the game draws (Screen::announce). The
 // texts are short, and say only what changed:
 //
-// - a cursor move says the square: "Row 3, column 1, square 12, E" (the
-//   number where the square carries one, "blank" for an empty square),
-//   and nothing of the clue, which the cursor does not choose;
-// - a letter or Space says what the square now holds;
-// - + and - say the active clue, "5 Across: Cook in hot water"; [ and ]
-//   say the direction first, "Down active. 2 Down: Poem of praise";
+// - a cursor move into another word (along a row the Across word, down a
+//   column the Down word) says that word's number, direction, length and
+//   what its squares hold, then the square: "5 Across, 4 letters: B, O,
+//   blank, blank. Row 1, column 8, square 5, B"; a move to the next square
+//   of the same word says only what the square holds, "O" or "blank". A
+//   move over a black cell or round the edge enters a word afresh, even the
+//   one it left; a square in no word that way says only the square. The
+//   clue stays unsaid: the cursor does not choose it;
+// - a letter or Space says what the square now holds, and a letter that
+//   fills a word's last empty square says so: "B. 5 Across filled";
+// - + and - say the active clue with its length and fill, "5 Across: Cook
+//   in hot water, 4 letters: blank, ..."; [ and ] say the direction first,
+//   "Down active. 2 Down: Poem of praise, ...";
+// - F1 says the square, each word through it with its clue and fill, the
+//   active clue and how many squares are filled;
 // - play beginning says the active clue and the square; the solution
 //   hidden again says the square;
 // - a question, the title and the end screen say what they print.
@@ -25,10 +34,13 @@
 namespace vizer {
 
 void say_play_begins(Game& game);
-void say_cursor_moved(Game& game);
-void say_square_changed(Game& game);
+// The cursor came from `from_square` (the same square after a click on it).
+void say_cursor_moved(Game& game, int from_square);
+// A letter or Space changed the square under the cursor, which held nothing
+// before when `was_blank`.
+void say_square_changed(Game& game, bool was_blank);
 void say_clue(Game& game, bool direction_changed);
-// F1: the square, the active clue and how many squares are filled.
+// F1: the square, its words, the active clue and how many squares are filled.
 void say_where_am_i(Game& game);
 
 // A question in the message panel, from the lines it prints: "Want To Save? Y/N".

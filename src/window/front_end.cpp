@@ -2,16 +2,19 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "desktop/desktop_check.h"
 #include "desktop/settings_file.h"
+#include "desktop/speech_queue.h"
 #include "desktop/system.h"
 #include "journal/journaled_game.h"
 #include "output/ansi_screen.h"
@@ -53,10 +56,23 @@ void take_warnings(const std::string& printed, std::vector<std::string>& warning
   }
 }
 
+// The game's texts through the system's speech, as the player chose; none
+// when off. Why there is none, or why it stopped, is said once.
+std::unique_ptr<SpeechQueue> speech_for(SpeechSetting setting) {
+  if (setting == SpeechSetting::off) return nullptr;
+  std::function<bool()> wanted = screen_reader_on;
+  if (setting == SpeechSetting::on) wanted = [] { return true; };
+  return std::make_unique<SpeechQueue>(
+      system_speech(), std::move(wanted), [](std::string_view why) {
+        std::cerr << "vizer: " + std::string(why) + "; the game goes on without it\n";
+      });
+}
+
 // `warnings`: what the start could not read, shown in the title until the
 // first key as the game's own warnings are.
 int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& places,
-                   const std::vector<std::string>& warnings) {
+                   const std::vector<std::string>& warnings, SpeechSetting speech_setting) {
+  const std::unique_ptr<SpeechQueue> speech = speech_for(speech_setting);
   RealNumLock num_lock(window.sdl_window());
   num_lock.restore_at_fault();
   WindowTitle title(window.sdl_window());
@@ -69,7 +85,7 @@ int play_in_window(GameWindow& window, Uint32 signal_event, const FilePlaces& pl
       static_cast<std::uint8_t>((num_lock.at_start() ? lock_bit::num_lock : 0) |
                                 ((SDL_GetModState() & KMOD_CAPS) != 0 ? lock_bit::caps_lock : 0));
   SdlHost host(window, num_lock, signal_event, lock_flags, title,
-               ScreenshotPlace{places.screenshots, system_folders(), system_files()});
+               ScreenshotPlace{places.screenshots, system_folders(), system_files()}, speech.get());
   const std::unique_ptr<FileSystem> files = system_files().game_files(places.game.path);
   const std::unique_ptr<JournalStorage> journal = system_files().journal_storage(places.game.path);
   JournaledGame runner(host, *files, *journal, lock_flags, [&title](std::string_view note) {
@@ -149,7 +165,8 @@ int run_front_end(const FrontEndOptions& options) {
     SDL_PushEvent(&event);
   });
 
-  const int status = play_in_window(*window, signal_event, places, warnings);
+  const int status = play_in_window(*window, signal_event, places, warnings,
+                                    speech_start(remembered, options));
   if (!places.settings_file.empty()) {
     const WindowSettings chosen =
         remembered_after(remembered, options, window->opened_scale(), window->at_end());

@@ -24,14 +24,16 @@ std::string scaling_title(Scaling scaling) {
 }  // namespace
 
 SdlHost::SdlHost(GameWindow& window, RealNumLock& num_lock, Uint32 signal_event,
-                 std::uint8_t lock_flags, WindowTitle& title, ScreenshotPlace screenshots)
+                 std::uint8_t lock_flags, WindowTitle& title, ScreenshotPlace screenshots,
+                 SpeechQueue* speech)
     : window_(window),
       num_lock_(num_lock),
       signal_event_(signal_event),
       destroyed_event_(SDL_RegisterEvents(1)),
       title_(title),
       screenshots_(std::move(screenshots)),
-      lock_flags_(lock_flags) {
+      lock_flags_(lock_flags),
+      speech_(speech) {
   on_window_destroyed(native_window_of(window.sdl_window()), [type = destroyed_event_] {
     SDL_Event event{};
     event.type = type;
@@ -44,6 +46,7 @@ void SdlHost::present(const Screen& screen, std::span<const FrameRect> changed) 
 }
 
 WaitResult SdlHost::wait(WaitFor why) {
+  interrupt_ = true;
   WaitResult result;
   SDL_Event event;
   // Everything already waiting first, in order; sleep only when that brought
@@ -69,6 +72,12 @@ void SdlHost::lock_flags_written(std::uint8_t flags) {
 void SdlHost::warn(std::string_view line) {
   std::cerr << "vizer: " << line << "\n";
   title_.show_until_key(line);
+}
+
+void SdlHost::announce(const Announcement& said) {
+  if (speech_ == nullptr) return;
+  speech_->say(said.text, interrupt_);
+  interrupt_ = false;
 }
 
 bool SdlHost::handle(const SDL_Event& event, WaitFor why, WaitResult& result) {

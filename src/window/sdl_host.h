@@ -10,11 +10,15 @@
 // closed window while a prompt waits, a window destroyed by another program
 // (where no prompt could show), and a signal at any time, end the game at
 // once (the front-end then puts the real Num Lock back as it was found).
+//
+// What a screen reader would be told goes to the speech, when there is one:
+// the first text after each wait cuts short what is still being said.
 
 #include <cstdint>
 #include <string>
 
 #include "desktop/screenshot.h"
+#include "desktop/speech_queue.h"
 #include "host/host.h"
 #include "window/game_window.h"
 #include "window/real_num_lock.h"
@@ -24,14 +28,16 @@ namespace vizer {
 
 class SdlHost : public Host {
  public:
-  // lock_flags: the shift-state byte the game starts with.
+  // lock_flags: the shift-state byte the game starts with; speech: none when
+  // the game says nothing.
   SdlHost(GameWindow& window, RealNumLock& num_lock, Uint32 signal_event, std::uint8_t lock_flags,
-          WindowTitle& title, ScreenshotPlace screenshots);
+          WindowTitle& title, ScreenshotPlace screenshots, SpeechQueue* speech);
 
   void present(const Screen& screen, std::span<const FrameRect> changed) override;
   WaitResult wait(WaitFor why) override;
   void lock_flags_written(std::uint8_t flags) override;
   void warn(std::string_view line) override;
+  void announce(const Announcement& said) override;
 
   // After the game's own end: shows the final screen until a key is pressed
   // or the window is closed (status 0), or a signal comes (128 + signal).
@@ -58,6 +64,9 @@ class SdlHost : public Host {
   std::uint8_t lock_flags_;
   // A keypad key was mapped from its key event; drop the text SDL sends for it.
   bool drop_next_text_ = false;
+  SpeechQueue* speech_;
+  // The next text is the first since a wait, for what the wait brought.
+  bool interrupt_ = true;
 };
 
 }  // namespace vizer

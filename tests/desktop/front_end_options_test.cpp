@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                   })},
         ParseCase{{"--scaling", "sharp"},
                   with([](FrontEndOptions& o) { o.scaling = Scaling::sharp; })},
+        ParseCase{{"--speech=off", "--speech", "auto"},
+                  with([](FrontEndOptions& o) { o.speech = SpeechSetting::automatic; })},
+        ParseCase{{"--sp", "on"}, with([](FrontEndOptions& o) { o.speech = SpeechSetting::on; })},
         ParseCase{{"--help"}, with([](FrontEndOptions& o) { o.help = true; })},
         ParseCase{{"--version"}, with([](FrontEndOptions& o) { o.version = true; })}));
 
@@ -81,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{{"--scale", "2x"}, "--scale takes a whole number from 1 to 8"},
                       ErrorCase{{"--scale="}, "--scale takes a whole number from 1 to 8"},
                       ErrorCase{{"--scaling=smooth"}, "--scaling takes sharp or integer"},
-                      ErrorCase{{"--scaling"}, "--scaling needs a value"}));
+                      ErrorCase{{"--scaling"}, "--scaling needs a value"},
+                      ErrorCase{{"--speech=yes"}, "--speech takes on, off or auto"}));
 
 }  // namespace
 }  // namespace vizer

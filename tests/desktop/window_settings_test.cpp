@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"scale=8", {std::nullopt, 8}},
                       ReadCase{"scale=2\nscale=1\n", {std::nullopt, 1}},
                       ReadCase{"scaling=integer\n", {std::nullopt, std::nullopt, Scaling::integer}},
-                      ReadCase{"scaling = sharp\nscale=2", {std::nullopt, 2, Scaling::sharp}}));
+                      ReadCase{"scaling = sharp\nscale=2", {std::nullopt, 2, Scaling::sharp}},
+                      ReadCase{"speech=off\n",
+                               {std::nullopt, std::nullopt, std::nullopt, SpeechSetting::off}}));
 
 struct DamageCase {
   const char* text;
@@ -53,13 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"fullscreen=1", "line 1: fullscreen takes yes or no"},
                       DamageCase{"\n\ncolour=red", "line 3: unknown setting colour"},
                       DamageCase{"scaling=smooth", "line 1: scaling takes sharp or integer"},
+                      DamageCase{"speech=yes", "line 1: speech takes on, off or auto"},
                       DamageCase{"\x89PNG\r\n", "line 1: not a key=value line"}));
 
 TEST(SettingsWriting, ReadsBackAsWritten) {
   for (const WindowSettings& settings :
        {WindowSettings{}, WindowSettings{true, 2}, WindowSettings{false, std::nullopt},
         WindowSettings{std::nullopt, 3, Scaling::integer},
-        WindowSettings{true, std::nullopt, Scaling::sharp}}) {
+        WindowSettings{true, std::nullopt, Scaling::sharp},
+        WindowSettings{std::nullopt, std::nullopt, std::nullopt, SpeechSetting::automatic}}) {
     const auto parsed = parse_window_settings(format_window_settings(settings));
     ASSERT_TRUE(std::holds_alternative<WindowSettings>(parsed));
     EXPECT_EQ(std::get<WindowSettings>(parsed), settings);
@@ -73,6 +77,19 @@ FrontEndOptions options(std::optional<bool> fullscreen, std::optional<int> scale
   o.scale = scale;
   o.scaling = scaling;
   return o;
+}
+
+FrontEndOptions speech_option(SpeechSetting speech) {
+  FrontEndOptions o;
+  o.speech = speech;
+  return o;
+}
+
+TEST(SpeechStart, AutomaticUnlessChosenAndTheOptionWins) {
+  const WindowSettings off{std::nullopt, std::nullopt, std::nullopt, SpeechSetting::off};
+  EXPECT_EQ(speech_start({}, {}), SpeechSetting::automatic);
+  EXPECT_EQ(speech_start(off, {}), SpeechSetting::off);
+  EXPECT_EQ(speech_start(off, speech_option(SpeechSetting::on)), SpeechSetting::on);
 }
 
 TEST(WindowStart, OptionsWinOverWhatWasRemembered) {
@@ -157,7 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
                      no_options,
                      2,
                      {false, 2, Scaling::integer},
-                     {std::nullopt, std::nullopt, Scaling::integer}}),
+                     {std::nullopt, std::nullopt, Scaling::integer}},
+        RememberCase{"SpeechGiven",
+                     {std::nullopt, std::nullopt, std::nullopt, SpeechSetting::on},
+                     speech_option(SpeechSetting::off),
+                     2,
+                     {false, 2},
+                     {std::nullopt, std::nullopt, std::nullopt, SpeechSetting::off}}),
     [](const ::testing::TestParamInfo<RememberCase>& param_info) { return param_info.param.name; });
 
 struct FitCase {

@@ -127,12 +127,18 @@ TEST(Clicks, OnEverySquareGiveThePictureOfTheArrowsThatReachIt) {
     EXPECT_EQ(clicked.state().anchor_y, arrowed.state().anchor_y) << square;
     ASSERT_TRUE(std::ranges::equal(clicked.screen().pixels(), arrowed.screen().pixels()))
         << "square " << square;
-    // And a screen reader is told the same of the square (square 1 takes no
-    // arrow at all).
+    // And a screen reader is told where the cursor now is, as after the
+    // arrows, and the click says the square's place: square 1 is where the
+    // cursor starts, and square 2, the next along its row, says only what
+    // it holds, as Right does.
     if (square == 1) continue;
     ASSERT_FALSE(clicked.host.said.empty()) << square;
-    EXPECT_EQ(clicked.host.said.back().text, arrowed.host.said.back().text) << square;
     EXPECT_EQ(clicked.host.said.back().summary, arrowed.host.said.back().summary) << square;
+    const GridCell cell = square_cells[static_cast<std::size_t>(square)];
+    const std::string place =
+        "Row " + std::to_string(cell.row) + ", column " + std::to_string(cell.column) + ",";
+    if (square == 2) continue;
+    EXPECT_NE(clicked.host.said.back().text.find(place), std::string::npos) << square;
   }
 }
 

@@ -101,7 +101,9 @@ TEST(KeyLoop, FOneDrawsNothingAndTellsWhereTheCursorIs) {
   ASSERT_FALSE(t.host.said.empty());
   EXPECT_EQ(t.host.said.back().what, Announced::where);
   EXPECT_EQ(t.host.said.back().text,
-            "Row 1, column 3, square 1, E. 1 Across: Gun size. 1 of 125 squares filled");
+            "Row 1, column 3, square 1, E. 1 Across: Gun size, 4 letters: E, blank, blank, blank. "
+            "1 Down: Ran off suddenly, 6 letters: E, blank, blank, blank, blank, blank. 1 Across "
+            "active. 1 of 125 squares filled");
 }
 
 TEST(KeyLoop, LowerCaseLettersAreEnteredAsCapitals) {

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "host/keystroke.h"
+#include "puzzle/clue_numbers.h"
+#include "puzzle/grid_words.h"
 #include "puzzle/publisher_texts.h"
+#include "support/board_fixture.h"
 #include "support/test_game.h"
 
 namespace vizer {
@@ -51,31 +54,91 @@ TEST_P(LastSaid, IsShortAndInTheGamesWords) {
 }
 
 constexpr Announced cursor = Announced::cursor, square = Announced::square, clue = Announced::clue,
-                    screen = Announced::screen;
+                    screen = Announced::screen, where = Announced::where;
+const std::string f1 = keystroke::function_key(1);
 
-// Square 1 is row 1, column 3, number 1; Right is square 2, number 2; Down
-// is row 2, column 3, with no number; Left comes round the row to square 8,
-// number 8; four Rights cross the black square of column 7 to square 5; Up
-// comes round the column to square 118, number 49.
+// Square 1 is row 1, column 3, number 1, the first of 1 Across (columns 3
+// to 6) and of 1 Down (rows 1 to 6); Right is square 2, number 2; four
+// Rights cross the black cell of column 7 into 5 Across; Left comes round
+// the row to square 8, the last of 5 Across; Up comes round column 3 to its
+// lower word, 29 Down (rows 8 to 13). Right and four Downs reach row
+// 7, column 4, the first of 26 Across, the only word of row 7 (columns 4 to
+// 10). Four Downs reach row 5, column 3, beside three black cells: Right
+// lands on column 7, in no Across word.
 INSTANTIATE_TEST_SUITE_P(
     Keys, LastSaid,
     ::testing::Values(
-        SaidCase{"ANumberedSquare", {right}, cursor, "Row 1, column 4, square 2, blank"},
-        SaidCase{"TheSquareBelow", {down}, cursor, "Row 2, column 3, blank"},
-        SaidCase{"BackToALetter", {"e", right, left}, cursor, "Row 1, column 3, square 1, E"},
-        SaidCase{"RoundTheRow", {left}, cursor, "Row 1, column 11, square 8, blank"},
-        SaidCase{"RoundTheColumn", {"e", up}, cursor, "Row 13, column 3, square 49, blank"},
+        SaidCase{"EnteringAWordAcross",
+                 {right, right, right, right},
+                 cursor,
+                 "5 Across, 4 letters: empty. Row 1, column 8, square 5, blank"},
+        SaidCase{"EnteringAWordWithLettersInIt",
+                 {right, right, right, right, "b", right, "o", left, left, right},
+                 cursor,
+                 "5 Across, 4 letters: B, O, blank, blank. Row 1, column 8, square 5, B"},
+        SaidCase{"WithinAWord", {right}, cursor, "blank"},
+        SaidCase{"BackToALetter", {"e", right, left}, cursor, "E"},
+        SaidCase{"TurningDownEntersTheDownWord",
+                 {"e", down},
+                 cursor,
+                 "1 Down, 6 letters: E, blank, blank, blank, blank, blank. Row 2, column 3, blank"},
+        SaidCase{"WithinADownWord", {down, down}, cursor, "blank"},
+        SaidCase{"RoundTheRowOverBlackCells",
+                 {left},
+                 cursor,
+                 "5 Across, 4 letters: empty. Row 1, column 11, square 8, blank"},
         SaidCase{
-            "OverABlack", {right, right, right, right}, cursor, "Row 1, column 8, square 5, blank"},
-        SaidCase{"AnUnnumberedSquare", {right, right, up}, cursor, "Row 13, column 5, blank"},
+            "RoundTheEdgeBackIntoTheSameWord",
+            {right, down, down, down, down, "q", left},
+            cursor,
+            "26 Across, 7 letters: Q, blank, blank, blank, blank, blank, blank. Row 7, column 10, "
+            "blank"},
+        SaidCase{"RoundTheColumnIntoTheLowerWord",
+                 {"e", up},
+                 cursor,
+                 "29 Down, 6 letters: empty. Row 13, column 3, square 49, blank"},
+        SaidCase{
+            "InNoWordThatWay", {down, down, down, down, right}, cursor, "Row 5, column 7, blank"},
         SaidCase{"ALetter", {"e"}, square, "E"},
         SaidCase{"ALetterOverALetter", {"e", "x"}, square, "X"},
         SaidCase{"Space", {"e", " "}, square, "blank"},
-        SaidCase{"Plus", {"+"}, clue, "5 Across: Cook in hot water"},
-        SaidCase{"MinusComesRoundTheList", {"-"}, clue, "50 Across: Tune with words"},
-        SaidCase{"ABracket", {"]"}, clue, "Down active. 1 Down: Ran off suddenly"},
+        SaidCase{"TheLetterThatFillsAWord",
+                 {"g", right, "a", right, "u", right, "g"},
+                 square,
+                 "G. 1 Across filled"},
+        SaidCase{"ALetterOverALetterOfAFilledWord",
+                 {"g", right, "a", right, "u", right, "g", "e"},
+                 square,
+                 "E"},
+        SaidCase{"TheLetterThatFillsTwoWords",
+                 {right, down, "b", down, "c", up, up, left, "a", right, right, "c", right, "d",
+                  left, left, "x"},
+                 square,
+                 "X. 1 Across filled. 2 Down filled"},
+        SaidCase{"Plus", {"+"}, clue, "5 Across: Cook in hot water, 4 letters: empty"},
         SaidCase{
-            "Across", {"+", "]", "+", "["}, clue, "Across active. 5 Across: Cook in hot water"},
+            "MinusComesRoundTheList", {"-"}, clue, "50 Across: Tune with words, 4 letters: empty"},
+        SaidCase{"ABracket",
+                 {"e", "]"},
+                 clue,
+                 "Down active. 1 Down: Ran off suddenly, 6 letters: E, blank, blank, blank, blank, "
+                 "blank"},
+        SaidCase{"TheOtherBracket",
+                 {"+", "]", "+", "["},
+                 clue,
+                 "Across active. 5 Across: Cook in hot water, 4 letters: empty"},
+        SaidCase{
+            "WhereAmI",
+            {"e", right, "+", f1},
+            where,
+            "Row 1, column 4, square 2, blank. 1 Across: Gun size, 4 letters: E, blank, blank, "
+            "blank. 2 Down: Poem of praise, 3 letters: empty. 5 Across active. 1 of 125 squares "
+            "filled"},
+        SaidCase{"WhereAmIInOneWordOnly",
+                 {down, down, down, down, right, f1},
+                 where,
+                 "Row 5, column 7, blank. 17 Down: Hair wash, 7 letters: empty. 1 Across active. 0 "
+                 "of 125 squares filled"},
         SaidCase{"TheSolution", {"\\"}, screen, "The solution is shown. Press any key"},
         SaidCase{"LeavingTheSolution", {"/", "q"}, screen, "Row 1, column 3, square 1, blank"},
         SaidCase{"Esc", {keystroke::esc}, screen, "Want To Save? Y/N"}),
@@ -96,7 +159,8 @@ TEST(Speech, OnlyLettersAndSpaceChangeASquare) {
 TEST(Speech, TheSummarySaysTheActiveClueAndTheSquare) {
   const auto said = said_in_play({"e", "]", "+", "\\"});
   ASSERT_EQ(said.size(), 4u);
-  EXPECT_EQ(said[2].summary, "2 Down: Poem of praise. Row 1, column 3, square 1, E");
+  EXPECT_EQ(said[2].summary,
+            "2 Down: Poem of praise, 3 letters: empty. Row 1, column 3, square 1, E");
   // While the solution is shown, the square's answer.
   EXPECT_EQ(said[3].summary,
             "The solution is shown. Press any key. Row 1, column 3, square 1, answer B");
@@ -108,7 +172,8 @@ TEST(Speech, PlayBeginsWithTheClueAndTheSquare) {
   t.play();
   ASSERT_EQ(t.host.said.size(), 2u);
   EXPECT_EQ(t.host.said[1].what, Announced::screen);
-  EXPECT_EQ(t.host.said[1].text, "1 Across: Gun size. Row 1, column 3, square 1, blank");
+  EXPECT_EQ(t.host.said[1].text,
+            "1 Across: Gun size, 4 letters: empty. Row 1, column 3, square 1, blank");
   EXPECT_EQ(t.host.said[1].summary, t.host.said[1].text);
 }
 
@@ -148,6 +213,64 @@ TEST(Speech, TheEndScreenSaysItsTextWithoutTheShadeOrTheBox) {
   EXPECT_EQ(end.text.substr(end.text.size() - 25), "Your Comments Are Welcome");
   EXPECT_EQ(end.text.find("  "), std::string::npos);
   for (const char c : end.text) EXPECT_TRUE(c >= ' ' && c < 0x7F) << int(c);
+}
+
+}  // namespace
+}  // namespace vizer
+
+namespace vizer {
+namespace {
+
+// Another white cell of the square's row (Across) or column (Down).
+int other_square_in_line(int index, bool in_column) {
+  const GridCell cell = square_cells[static_cast<std::size_t>(index)];
+  for (int i = 1; i <= grid_size; ++i) {
+    const int other = in_column ? square_index_at(i, cell.column) : square_index_at(cell.row, i);
+    if (other != 0 && other != index) return other;
+  }
+  return 0;
+}
+
+// The longest text that a move into a word, a clue key and F1 bring, over
+// every square and clue of the grid, with one letter in the word (or words)
+// said and every other square blank: a blank takes longer to say than a
+// letter, and a word with no letter at all is only "empty".
+TEST(Speech, TheTextsOfPlayStayShortOnEverySquareAndClue) {
+  testing::BoardGame t;
+  std::string entering, clue_key, where_am_i;
+  auto keep_longest = [&t](std::string& longest) {
+    if (t.host.said.back().text.size() > longest.size()) longest = t.host.said.back().text;
+  };
+  for (int index = 1; index <= square_count; ++index) {
+    t.state().entries = {};
+    t.state().entries[static_cast<std::size_t>(index)] = "E";
+    t.state().current_square = static_cast<std::int16_t>(index);
+    for (const bool in_column : {false, true}) {
+      t.state().moved_down = !in_column;
+      say_cursor_moved(t.game, other_square_in_line(index, in_column));
+      keep_longest(entering);
+    }
+    say_where_am_i(t.game);
+    keep_longest(where_am_i);
+  }
+  for (const bool in_column : {false, true}) {
+    t.state().across_active = !in_column;
+    t.state().down_active = in_column;
+    for (int position = 1; position <= clues_per_direction; ++position) {
+      t.state().across_index = t.state().down_index = static_cast<std::int16_t>(position);
+      t.state().across_number = across_clue_numbers[static_cast<std::size_t>(position)];
+      t.state().down_number = down_clue_numbers[static_cast<std::size_t>(position)];
+      t.state().entries = {};
+      const int number = in_column ? t.state().down_number : t.state().across_number;
+      t.state().entries[static_cast<std::size_t>(word_numbered(number, in_column).square(0))] = "E";
+      say_clue(t.game, true);
+      keep_longest(clue_key);
+    }
+  }
+  // Today 96, 98 and 232 characters.
+  EXPECT_LE(entering.size(), 100u) << entering;
+  EXPECT_LE(clue_key.size(), 100u) << clue_key;
+  EXPECT_LE(where_am_i.size(), 240u) << where_am_i;
 }
 
 }  // namespace

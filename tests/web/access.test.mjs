@@ -123,33 +123,51 @@ test('the live region says, key by key, what the replay tool says for the same g
   const keys = readFileSync(join(scenarios, 'spoken_game.keys'), 'utf8');
   const transcript = readFileSync(join(scenarios, 'spoken_game.said'), 'utf8').replace(/\n$/, '').split('\n');
   const game = await GamePage.open(browser);
-  const heard = () => game.page.$$eval('#said p', (lines) => lines.map((line) => line.textContent));
-  const summary = () => game.page.textContent('#summary');
+  const shown = [];
+  const heard = async () => {
+    const now = await game.page.$$eval('#said p', (lines) => lines.map((line) => line.textContent));
+    shown.push(...now);
+    // The no-break space that tells a text from the same one before it.
+    return now.map((text) => text.replace(/\u00a0$/, ''));
+  };
   const said = await heard();
-  let whereAmI = null;
   for (const step of parseScript(keys)) {
     await game.step(step);
-    const now = await heard();
-    said.push(...now);
-    if (step.press === 'F1') whereAmI = { said: now, summary: await summary() };
+    said.push(...await heard());
   }
   assert.deepEqual(said, transcript);
-  // F1 says the square, the clue and the count; the summary the clue and the square.
-  const [square, clue] = whereAmI.said[0].split('. ');
-  assert.equal(whereAmI.summary, `${clue}. ${square}`);
+  // No text is the same as the one before it, which a screen reader would skip.
+  const repeated = shown.filter((text, i) => i > 0 && text === shown[i - 1]);
+  assert.deepEqual(repeated, []);
+  assert.ok(shown.some((text) => text.endsWith('\u00a0')), 'the game says the same twice in a row');
   assert.deepEqual(game.errors, []);
   await game.close();
 });
 
-test('a screen reader finds the game as an application named and described by the summary', async () => {
+test('a screen reader finds the game as an application described by the summary, which holds still while the game has the focus', async () => {
   const game = await GamePage.open(browser);
-  await game.play(parseScript('x <Right> a'));
   const session = await game.page.context().newCDPSession(game.page);
-  const { nodes } = await session.send('Accessibility.getFullAXTree');
-  const application = nodes.find((node) => node.role?.value === 'application');
-  assert.ok(application, 'an application in the tree');
-  assert.equal(application.name?.value, 'The crossword');
-  assert.equal(application.description?.value, '1 Across: Gun size. Row 1, column 4, square 2, A');
+  const tree = async () => (await session.send('Accessibility.getFullAXTree')).nodes;
+  const crossword = async () => (await tree()).find(
+    (node) => node.role?.value === 'application' && node.name?.value === 'The crossword');
+  await game.play(parseScript('x <Right> a'));
+  assert.ok(await crossword(), 'the game is an application named "The crossword"');
+  assert.equal((await crossword()).description?.value ?? '', '', 'the game has had the focus since the page opened');
+  // Away from the game, the summary says what stands now; back on it, it
+  // holds still while keys change what stands.
+  const now = '1 Across: Gun size, 4 letters: blank, A, blank, blank. Row 1, column 4, square 2, A';
+  await game.page.keyboard.press('Tab');
+  assert.equal((await crossword()).description?.value, now);
+  await game.page.keyboard.press('Shift+Tab');
+  await game.play(parseScript('<Left> b'));
+  assert.equal((await crossword()).description?.value, now);
+  // The game and the controls are in one application, so that a screen
+  // reader stays in its focus mode between them.
+  const nodes = await tree();
+  const outer = nodes.find((node) => node.role?.value === 'application' && node.name?.value === 'Vizer');
+  assert.ok(outer, 'an application round the game and the controls');
+  assert.ok(await game.page.$eval('#game', (g) => g.contains(document.getElementById('screen')) &&
+    g.contains(document.getElementById('export'))));
   const live = nodes.filter((node) => node.properties?.some((p) => p.name === 'live'));
   assert.ok(live.length >= 2, 'the notes and the announcements are live regions');
   assert.deepEqual(game.errors, []);

@@ -27,7 +27,8 @@ if [ ! -x "${VIZER_FIREFOX:-/usr/bin/firefox-esr}" ]; then
   exit 0
 fi
 
-"$top/scripts/web" "$web" >/dev/null
+# One build at a time: e2e.orca_page builds the same tree.
+flock "$(dirname "$replay")/.web-build.lock" "$top/scripts/web" "$web" >/dev/null
 
 # npm ci only when the lock file changed since the last install.
 cd "$here"

@@ -401,12 +401,21 @@
     },
 
     // Each text the game says after a key stays in the live region until the
-    // next key the game takes; the summary always says what stands now.
+    // next key the game takes; the summary says what stands now.
     announce(text, now) {
       const line = document.createElement('p');
-      line.textContent = text;
+      // A screen reader may take a text the same as the one before for the
+      // same message again and skip it (Orca does, so a second "blank" in a
+      // row went unsaid): a no-break space after it, not heard, tells them apart.
+      line.textContent = text === lastSaid ? `${text}\u00a0` : text;
+      lastSaid = line.textContent;
       said.append(line);
-      summary.textContent = now;
+      if (focusOnFirstWords) {
+        focusOnFirstWords = false;
+        focusGame();
+      }
+      summaryNow = now;
+      if (!gameHasFocus()) showSummary();
     },
 
     gameEnded(message) {
@@ -529,6 +538,19 @@
     return document.activeElement === canvas || document.activeElement === softKeyboard;
   }
 
+  // The summary describes the game to a screen reader, which says it as the
+  // game gets the focus. While the game has the focus it stays as it was: a
+  // screen reader says a description that changes, and each key would be
+  // said twice, after the live region.
+  let summaryNow = '';
+  let lastSaid = '';
+  let focusOnFirstWords = false;
+  function showSummary() {
+    summary.textContent = summaryNow;
+  }
+  canvas.addEventListener('blur', showSummary);
+  softKeyboard.addEventListener('blur', showSummary);
+
   function focusGame(byTouch = false) {
     (byTouch ? softKeyboard : canvas).focus({ preventScroll: true });
   }
@@ -640,6 +662,8 @@
   playAgain.addEventListener('click', () => {
     if (!playingHere()) return;
     playAgain.hidden = true;
+    summaryNow = '';  // the end screen is gone: the next title says itself
+    showSummary();
     focusGame();
     showNote('');
     said.replaceChildren();
@@ -765,7 +789,11 @@
 
   function startGame() {
     started = true;
-    focusGame();
+    // The game takes the focus once it says its first words (announce), not
+    // with the page's load: a screen reader that is still taking in the
+    // loaded page would put that focus on the page's first line (Orca does),
+    // and stay in its browse mode.
+    focusOnFirstWords = true;
     unpackedWasm().then((wasmBinary) => createVizer({
       page,
       wasmBinary,
