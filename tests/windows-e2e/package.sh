@@ -58,7 +58,10 @@ for program in vizer vizer-replay; do
     grep -q -- "$option" "$readme" || fail "README.txt does not tell of $program's $option"
   done
 done
+# The usage may go on under its first option there: compared with the
+# lines joined, as words.
 usage=$(without_cr <"$work/vizer.help" | sed -n 's/^usage: //p')
-grep -qF "    $usage" "$readme" || fail "README.txt does not show vizer's usage: $usage"
+without_cr <"$readme" | tr -s ' \n' '  ' | grep -qF " $usage " ||
+  fail "README.txt does not show vizer's usage: $usage"
 
 echo "PASS: $folder.zip holds the two programs, whole and hardened, with their README and licence"
