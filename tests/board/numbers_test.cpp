@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "board/digit_glyphs.h"
 #include "board/grid.h"
-#include "puzzle/digit_glyphs.h"
 #include "puzzle/grid_map.h"
 #include "puzzle/square_numbers.h"
 #include "screens/board_frame.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/keystroke.h"
-#include "puzzle/publisher_texts.h"
+#include "screens/publisher_texts.h"
 #include "support/test_game.h"
 
 namespace vizer {
