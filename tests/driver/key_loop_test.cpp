@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "host/keystroke.h"
+#include "puzzle/grid_map.h"
+#include "support/puzzle_facts.h"
 #include "support/test_game.h"
 
 namespace vizer {
@@ -100,8 +102,9 @@ TEST(KeyLoop, FOneDrawsNothingAndTellsWhereTheCursorIs) {
   EXPECT_EQ(t.state().across_index, state_before.across_index);
   ASSERT_FALSE(t.host.said.empty());
   EXPECT_EQ(t.host.said.back().what, Announced::where);
-  EXPECT_EQ(t.host.said.back().text,
-            "Row 1, column 3, square 1, E. 1 Across: Gun size. 1 of 125 squares filled");
+  EXPECT_EQ(t.host.said.back().text, std::string(testing::square_1_named) + ", E. 1 Across: " +
+                                         std::string(testing::across_1_clue) + ". 1 of " +
+                                         std::to_string(square_count) + " squares filled");
 }
 
 TEST(KeyLoop, LowerCaseLettersAreEnteredAsCapitals) {

@@ -11,6 +11,7 @@
 
 #include "output/palette.h"
 #include "support/png_file.h"
+#include "support/puzzle_facts.h"
 #include "support/temp_dir.h"
 
 namespace vizer {
@@ -195,8 +196,9 @@ TEST(Replay, AnnouncementsGoOneALineToStandardOutputOrAFile) {
   std::vector<std::string> texts;
   for (std::string line; std::getline(lines, line);) texts.push_back(line);
   ASSERT_EQ(texts.size(), 5u) << said.str();
-  EXPECT_EQ(texts[1], "1 Across: Gun size. Row 1, column 3, square 1, blank");
-  EXPECT_EQ(texts[2], "Row 1, column 4, square 2, blank");
+  EXPECT_EQ(texts[1], "1 Across: " + std::string(testing::across_1_clue) + ". " +
+                          std::string(testing::square_1_named) + ", blank");
+  EXPECT_EQ(texts[2], std::string(testing::square_2_named) + ", blank");
   EXPECT_EQ(texts[3], "Want To Save? Y/N");
 
   options.announcements_file = (replay.dir.path() / "no-such-dir" / "said.txt").string();

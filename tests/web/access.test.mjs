@@ -11,6 +11,7 @@ import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
 import { frameDifference, GamePage, launchBrowser } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
+import { puzzleFact } from './lib/puzzle_facts.mjs';
 import { parseScript } from './lib/script.mjs';
 
 const scenarios = join(dirname(fileURLToPath(import.meta.url)), '..', 'scenarios');
@@ -149,7 +150,8 @@ test('a screen reader finds the game as an application named and described by th
   const application = nodes.find((node) => node.role?.value === 'application');
   assert.ok(application, 'an application in the tree');
   assert.equal(application.name?.value, 'The crossword');
-  assert.equal(application.description?.value, '1 Across: Gun size. Row 1, column 4, square 2, A');
+  assert.equal(application.description?.value,
+    `1 Across: ${puzzleFact('across_1_clue')}. ${puzzleFact('square_2_named')}, A`);
   const live = nodes.filter((node) => node.properties?.some((p) => p.name === 'live'));
   assert.ok(live.length >= 2, 'the notes and the announcements are live regions');
   assert.deepEqual(game.errors, []);
