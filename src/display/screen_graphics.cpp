@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "display/screen.h"
 
@@ -27,37 +27,6 @@ struct FillEntry {
   int x_right;
   int y;
   int direction;
-};
-
-// The flood fill's first-in first-out work list: a ring of entries whose
-// size, a power of two, doubles when it is full.
-class FillQueue {
- public:
-  std::size_t size() const { return count_; }
-  bool empty() const { return count_ == 0; }
-  void push(const FillEntry& entry) {
-    if (count_ == ring_.size()) grow();
-    ring_[(head_ + count_) & (ring_.size() - 1)] = entry;
-    ++count_;
-  }
-  FillEntry pop() {
-    const FillEntry entry = ring_[head_];
-    head_ = (head_ + 1) & (ring_.size() - 1);
-    --count_;
-    return entry;
-  }
-
- private:
-  void grow() {
-    std::vector<FillEntry> larger(std::max<std::size_t>(2 * ring_.size(), 64));
-    for (std::size_t i = 0; i < count_; ++i) larger[i] = ring_[(head_ + i) & (ring_.size() - 1)];
-    ring_ = std::move(larger);
-    head_ = 0;
-  }
-
-  std::vector<FillEntry> ring_;
-  std::size_t head_ = 0;
-  std::size_t count_ = 0;
 };
 
 // A mapped coordinate must fit the pen's 16-bit pixel.
@@ -208,10 +177,10 @@ void Screen::fill_from_pixel(int x, int y, int paint_colour, int border_colour) 
     return static_cast<int>(static_cast<const std::uint8_t*>(next_border) - row) - 1;
   };
 
-  FillQueue work;
+  std::deque<FillEntry> work;
   auto push = [&](FillEntry entry) {
     if (work.size() >= fill_work_limit) raise_failure(failure::out_of_memory);
-    work.push(entry);
+    work.push_back(entry);
   };
   auto handle = [&](const FillEntry& entry) {
     const int row_y = entry.y + entry.direction;
@@ -251,7 +220,11 @@ void Screen::fill_from_pixel(int x, int y, int paint_colour, int border_colour) 
   paint_run(start_row, start.x_left, start.x_right);
   push(start);
   handle({start.x_left, start.x_right, y, -1});
-  while (!work.empty()) handle(work.pop());
+  while (!work.empty()) {
+    const FillEntry next = work.front();
+    work.pop_front();
+    handle(next);
+  }
 }
 
 void Screen::move_pen_to_viewport_centre() {
