@@ -243,6 +243,11 @@ class Screen {
     int top_ = height;
     int bottom_ = -1;
   };
+  // What plot, draw_line, draw_box and fill_box share: graphics mode
+  // required, the colour chosen and both points mapped; then draw(a, b,
+  // colour) with their pixels, and the pen left at `to`, in that colour.
+  template <class Draw>
+  void draw_between(Point from, Point to, std::optional<int> colour, Draw draw);
   // Straight line between two screen pixels, both ends included, clipped to
   // the viewport; does not touch the drawing colour or the pen, and does not
   // mark what it drew (a DrawnBox does).

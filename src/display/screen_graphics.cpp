@@ -404,31 +404,32 @@ void Screen::clear_screen() {
 
 // --- Drawing -------------------------------------------------------------------
 
-void Screen::plot(Point p, std::optional<int> colour) {
-  guarded([&] {
-    require_graphics();
-    const int c = colour_or_foreground(colour);
-    const Pixel at = map_point(p);
-    set_pixel_clipped(at.x, at.y, c);
-    if (inside_viewport(at.x, at.y)) mark(at.x, at.x, at.y, at.y);
-    move_pen_to(p, at);
-    drawing_colour_ = c;
-    touch();
-  });
-}
-
-void Screen::draw_line(Point from, Point to, std::optional<int> colour) {
+template <class Draw>
+void Screen::draw_between(Point from, Point to, std::optional<int> colour, Draw draw) {
   guarded([&] {
     require_graphics();
     const int c = colour_or_foreground(colour);
     const Pixel a = map_point(from);
     const Pixel b = map_point(to);
-    DrawnBox drawn(*this);
-    drawn.add_line(a.x, a.y, b.x, b.y);
-    line_pixels(a.x, a.y, b.x, b.y, c);
+    draw(a, b, c);
     move_pen_to(to, b);
     drawing_colour_ = c;
     touch();
+  });
+}
+
+void Screen::plot(Point p, std::optional<int> colour) {
+  draw_between(p, p, colour, [&](Pixel at, Pixel, int c) {
+    set_pixel_clipped(at.x, at.y, c);
+    if (inside_viewport(at.x, at.y)) mark(at.x, at.x, at.y, at.y);
+  });
+}
+
+void Screen::draw_line(Point from, Point to, std::optional<int> colour) {
+  draw_between(from, to, colour, [&](Pixel a, Pixel b, int c) {
+    DrawnBox drawn(*this);
+    drawn.add_line(a.x, a.y, b.x, b.y);
+    line_pixels(a.x, a.y, b.x, b.y, c);
   });
 }
 
@@ -437,29 +438,18 @@ void Screen::draw_line_from_pen(Point to, std::optional<int> colour) {
 }
 
 void Screen::draw_box(Point from, Point to, std::optional<int> colour) {
-  guarded([&] {
-    require_graphics();
-    const int c = colour_or_foreground(colour);
-    const Pixel a = map_point(from);
-    const Pixel b = map_point(to);
+  draw_between(from, to, colour, [&](Pixel a, Pixel b, int c) {
     DrawnBox drawn(*this);
     drawn.add_line(a.x, a.y, b.x, b.y);
     line_pixels(a.x, a.y, b.x, a.y, c);
     line_pixels(b.x, a.y, b.x, b.y, c);
     line_pixels(b.x, b.y, a.x, b.y, c);
     line_pixels(a.x, b.y, a.x, a.y, c);
-    move_pen_to(to, b);
-    drawing_colour_ = c;
-    touch();
   });
 }
 
 void Screen::fill_box(Point from, Point to, std::optional<int> colour) {
-  guarded([&] {
-    require_graphics();
-    const int c = colour_or_foreground(colour);
-    const Pixel a = map_point(from);
-    const Pixel b = map_point(to);
+  draw_between(from, to, colour, [&](Pixel a, Pixel b, int c) {
     const int x1 = std::max(std::min(a.x, b.x), viewport_.x1);
     const int x2 = std::min(std::max(a.x, b.x), viewport_.x2);
     const int y1 = std::max(std::min(a.y, b.y), viewport_.y1);
@@ -469,9 +459,6 @@ void Screen::fill_box(Point from, Point to, std::optional<int> colour) {
       std::fill(row + x1, row + x2 + 1, static_cast<std::uint8_t>(c));
     }
     if (x1 <= x2 && y1 <= y2) mark(x1, x2, y1, y2);
-    move_pen_to(to, b);
-    drawing_colour_ = c;
-    touch();
   });
 }
 
