@@ -255,7 +255,9 @@ class Screen {
   // The span fill from a screen pixel; does not touch the pen.
   void fill_from_pixel(int x, int y, int paint, int border);
   void reset_turtle();
-  void move_pen_to_viewport_centre();
+  // The pen at the viewport's centre, no turtle state, and the window
+  // refitted, as setting, resetting or clearing the viewport leaves them.
+  void recentre_in_viewport();
   void refit_window();
   // Does not mark the cell: print_text marks what it printed.
   void put_character(std::uint8_t character);

@@ -227,11 +227,13 @@ void Screen::fill_from_pixel(int x, int y, int paint_colour, int border_colour) 
   }
 }
 
-void Screen::move_pen_to_viewport_centre() {
+void Screen::recentre_in_viewport() {
   pen_.x = static_cast<std::int16_t>(viewport_.x1 + (viewport_.x2 - viewport_.x1 + 1) / 2);
   pen_.y = static_cast<std::int16_t>(viewport_.y1 + (viewport_.y2 - viewport_.y1 + 1) / 2);
   pen_.fraction_x = fraction_half;
   pen_.fraction_y = fraction_half;
+  reset_turtle();
+  refit_window();
 }
 
 void Screen::refit_window() {
@@ -275,9 +277,7 @@ void Screen::set_viewport(int x1, int y1, int x2, int y2, std::optional<int> fil
     require_graphics();
     // The whole screen is the viewport until the new one is known good.
     viewport_ = Viewport{};
-    move_pen_to_viewport_centre();
-    reset_turtle();
-    refit_window();
+    recentre_in_viewport();
 
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -317,9 +317,7 @@ void Screen::set_viewport(int x1, int y1, int x2, int y2, std::optional<int> fil
            std::min(y2 + 1, height - 1));
       drawing_colour_ = *border_colour;
     }
-    move_pen_to_viewport_centre();
-    reset_turtle();
-    refit_window();
+    recentre_in_viewport();
     touch();
   });
 }
@@ -328,9 +326,7 @@ void Screen::reset_viewport() {
   guarded([&] {
     require_graphics();
     viewport_ = Viewport{};
-    move_pen_to_viewport_centre();
-    reset_turtle();
-    refit_window();
+    recentre_in_viewport();
   });
 }
 
@@ -372,9 +368,7 @@ void Screen::clear_viewport() {
       cursor_row_ = 1;
       cursor_column_ = 1;
     }
-    move_pen_to_viewport_centre();
-    reset_turtle();
-    refit_window();
+    recentre_in_viewport();
     drawing_colour_ = foreground_;
     touch();
   });
