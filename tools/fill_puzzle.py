@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Finds the crossword fill of the built-in puzzle.
 
-The grid is read from the game's own map, src/puzzle/grid_map.h, and the
-numbering follows from it; a few answers are fixed, and every other answer
-comes from the common-word list of Debian's wamerican-small package
+The grid is read from the black cells ("0") of the game's own solution rows,
+src/puzzle/solution_rows.h, and the numbering follows from it; a few answers
+are fixed, and every other answer comes from the common-word list of
+Debian's wamerican-small package
 (/usr/share/dict/american-english-small), cut down to plain lower-case words
 and curated below. The search is a backtracking fill that always takes the
 slot with the fewest candidates next and gives up as soon as two open slots
@@ -15,7 +16,7 @@ The fill is found in two searches: the whole grid first, then the bottom
 right corner again around DUN with every answer outside it kept (see
 CORNER_ROWS below).
 
-The fill found is kept as data in src/puzzle/solution_rows.cpp, with its clues
+The fill found is kept as data in src/puzzle/solution_rows.h, with its clues
 in src/puzzle/clue_texts.cpp; this script is not part of the build. It needs
 the wamerican-small and wamerican packages. Run it to see that the committed
 rows are still what it finds:  python3 tools/fill_puzzle.py
@@ -33,23 +34,22 @@ ATTEMPTS = 200
 STEPS_PER_ATTEMPT = 3000
 SIZE = 13
 
-GRID_MAP = Path(__file__).resolve().parent.parent / "src" / "puzzle" / "grid_map.h"
+SOLUTION_ROWS = Path(__file__).resolve().parent.parent / "src" / "puzzle" / "solution_rows.h"
 
 
-def read_black_columns(path=GRID_MAP):
-    """The black columns of each grid row, top to bottom, from the bit masks
-    of black_columns in the game's own grid map: element 0 of that table is
-    unused, and each further one ORs a "1u << column" for its black cells."""
+def read_black_columns(path=SOLUTION_ROWS):
+    """The black columns of each grid row, top to bottom, from the game's own
+    solution rows: texts of 27 characters whose cell c is character 2c - 1,
+    "0" for a black cell. Only the black cells count, so the letters of a
+    grid still to be filled may be anything else."""
     text = path.read_text(encoding="utf-8")
-    table = re.search(r"black_columns\{(.*?)\};", text, re.S)
+    table = re.search(r"solution_rows = std::to_array<std::string_view>\(\{(.*?)\}\);", text, re.S)
     if table is None:
-        sys.exit(f"{path}: no black_columns table")
-    body = re.sub(r"//[^\n]*", "", table.group(1))
-    rows = [set(map(int, re.findall(r"1u << (\d+)", element)))
-            for element in body.split(",") if element.strip()]
-    if len(rows) != SIZE + 1:
-        sys.exit(f"{path}: black_columns has {len(rows)} elements, not {SIZE + 1}")
-    return rows[1:]
+        sys.exit(f"{path}: no solution_rows table")
+    rows = re.findall(r'"([^"]*)"', re.sub(r"//[^\n]*", "", table.group(1)))
+    if len(rows) != SIZE or any(len(row) != 2 * SIZE + 1 for row in rows):
+        sys.exit(f"{path}: solution_rows is not {SIZE} rows of {2 * SIZE + 1} characters")
+    return [{c for c in range(1, SIZE + 1) if row[2 * c - 1] == "0"} for row in rows]
 
 
 BLACK_COLUMNS = read_black_columns()

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "board/cursor.h"
+#include "board/letter_glyphs.h"
 #include "display/colours.h"
 #include "puzzle/grid_map.h"
-#include "puzzle/letter_glyphs.h"
 #include "speech/speech.h"
 
 namespace vizer {

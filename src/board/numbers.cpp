@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "board/digit_glyphs.h"
 #include "display/colours.h"
-#include "puzzle/digit_glyphs.h"
 #include "puzzle/square_numbers.h"
 
 namespace vizer {

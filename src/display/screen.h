@@ -249,6 +249,11 @@ class Screen {
     int top_ = height;
     int bottom_ = -1;
   };
+  // What plot, draw_line, draw_box and fill_box share: graphics mode
+  // required, the colour chosen and both points mapped; then draw(a, b,
+  // colour) with their pixels, and the pen left at `to`, in that colour.
+  template <class Draw>
+  void draw_between(Point from, Point to, std::optional<int> colour, Draw draw);
   // Straight line between two screen pixels, both ends included, clipped to
   // the viewport; does not touch the drawing colour or the pen, and does not
   // mark what it drew (a DrawnBox does).
@@ -256,7 +261,9 @@ class Screen {
   // The span fill from a screen pixel; does not touch the pen.
   void fill_from_pixel(int x, int y, int paint, int border);
   void reset_turtle();
-  void move_pen_to_viewport_centre();
+  // The pen at the viewport's centre, no turtle state, and the window
+  // refitted, as setting, resetting or clearing the viewport leaves them.
+  void recentre_in_viewport();
   void refit_window();
   // Does not mark the cell: print_text marks what it printed.
   void put_character(std::uint8_t character);

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "display/screen.h"
 
@@ -27,37 +27,6 @@ struct FillEntry {
   int x_right;
   int y;
   int direction;
-};
-
-// The flood fill's first-in first-out work list: a ring of entries whose
-// size, a power of two, doubles when it is full.
-class FillQueue {
- public:
-  std::size_t size() const { return count_; }
-  bool empty() const { return count_ == 0; }
-  void push(const FillEntry& entry) {
-    if (count_ == ring_.size()) grow();
-    ring_[(head_ + count_) & (ring_.size() - 1)] = entry;
-    ++count_;
-  }
-  FillEntry pop() {
-    const FillEntry entry = ring_[head_];
-    head_ = (head_ + 1) & (ring_.size() - 1);
-    --count_;
-    return entry;
-  }
-
- private:
-  void grow() {
-    std::vector<FillEntry> larger(std::max<std::size_t>(2 * ring_.size(), 64));
-    for (std::size_t i = 0; i < count_; ++i) larger[i] = ring_[(head_ + i) & (ring_.size() - 1)];
-    ring_ = std::move(larger);
-    head_ = 0;
-  }
-
-  std::vector<FillEntry> ring_;
-  std::size_t head_ = 0;
-  std::size_t count_ = 0;
 };
 
 // A mapped coordinate must fit the pen's 16-bit pixel.
@@ -208,10 +177,10 @@ void Screen::fill_from_pixel(int x, int y, int paint_colour, int border_colour) 
     return static_cast<int>(static_cast<const std::uint8_t*>(next_border) - row) - 1;
   };
 
-  FillQueue work;
+  std::deque<FillEntry> work;
   auto push = [&](FillEntry entry) {
     if (work.size() >= fill_work_limit) raise_failure(failure::out_of_memory);
-    work.push(entry);
+    work.push_back(entry);
   };
   auto handle = [&](const FillEntry& entry) {
     const int row_y = entry.y + entry.direction;
@@ -251,14 +220,20 @@ void Screen::fill_from_pixel(int x, int y, int paint_colour, int border_colour) 
   paint_run(start_row, start.x_left, start.x_right);
   push(start);
   handle({start.x_left, start.x_right, y, -1});
-  while (!work.empty()) handle(work.pop());
+  while (!work.empty()) {
+    const FillEntry next = work.front();
+    work.pop_front();
+    handle(next);
+  }
 }
 
-void Screen::move_pen_to_viewport_centre() {
+void Screen::recentre_in_viewport() {
   pen_.x = static_cast<std::int16_t>(viewport_.x1 + (viewport_.x2 - viewport_.x1 + 1) / 2);
   pen_.y = static_cast<std::int16_t>(viewport_.y1 + (viewport_.y2 - viewport_.y1 + 1) / 2);
   pen_.fraction_x = fraction_half;
   pen_.fraction_y = fraction_half;
+  reset_turtle();
+  refit_window();
 }
 
 void Screen::refit_window() {
@@ -302,9 +277,7 @@ void Screen::set_viewport(int x1, int y1, int x2, int y2, std::optional<int> fil
     require_graphics();
     // The whole screen is the viewport until the new one is known good.
     viewport_ = Viewport{};
-    move_pen_to_viewport_centre();
-    reset_turtle();
-    refit_window();
+    recentre_in_viewport();
 
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -344,9 +317,7 @@ void Screen::set_viewport(int x1, int y1, int x2, int y2, std::optional<int> fil
            std::min(y2 + 1, height - 1));
       drawing_colour_ = *border_colour;
     }
-    move_pen_to_viewport_centre();
-    reset_turtle();
-    refit_window();
+    recentre_in_viewport();
     touch();
   });
 }
@@ -355,9 +326,7 @@ void Screen::reset_viewport() {
   guarded([&] {
     require_graphics();
     viewport_ = Viewport{};
-    move_pen_to_viewport_centre();
-    reset_turtle();
-    refit_window();
+    recentre_in_viewport();
   });
 }
 
@@ -399,9 +368,7 @@ void Screen::clear_viewport() {
       cursor_row_ = 1;
       cursor_column_ = 1;
     }
-    move_pen_to_viewport_centre();
-    reset_turtle();
-    refit_window();
+    recentre_in_viewport();
     drawing_colour_ = foreground_;
     touch();
   });
@@ -431,31 +398,32 @@ void Screen::clear_screen() {
 
 // --- Drawing -------------------------------------------------------------------
 
-void Screen::plot(Point p, std::optional<int> colour) {
-  guarded([&] {
-    require_graphics();
-    const int c = colour_or_foreground(colour);
-    const Pixel at = map_point(p);
-    set_pixel_clipped(at.x, at.y, c);
-    if (inside_viewport(at.x, at.y)) mark(at.x, at.x, at.y, at.y);
-    move_pen_to(p, at);
-    drawing_colour_ = c;
-    touch();
-  });
-}
-
-void Screen::draw_line(Point from, Point to, std::optional<int> colour) {
+template <class Draw>
+void Screen::draw_between(Point from, Point to, std::optional<int> colour, Draw draw) {
   guarded([&] {
     require_graphics();
     const int c = colour_or_foreground(colour);
     const Pixel a = map_point(from);
     const Pixel b = map_point(to);
-    DrawnBox drawn(*this);
-    drawn.add_line(a.x, a.y, b.x, b.y);
-    line_pixels(a.x, a.y, b.x, b.y, c);
+    draw(a, b, c);
     move_pen_to(to, b);
     drawing_colour_ = c;
     touch();
+  });
+}
+
+void Screen::plot(Point p, std::optional<int> colour) {
+  draw_between(p, p, colour, [&](Pixel at, Pixel, int c) {
+    set_pixel_clipped(at.x, at.y, c);
+    if (inside_viewport(at.x, at.y)) mark(at.x, at.x, at.y, at.y);
+  });
+}
+
+void Screen::draw_line(Point from, Point to, std::optional<int> colour) {
+  draw_between(from, to, colour, [&](Pixel a, Pixel b, int c) {
+    DrawnBox drawn(*this);
+    drawn.add_line(a.x, a.y, b.x, b.y);
+    line_pixels(a.x, a.y, b.x, b.y, c);
   });
 }
 
@@ -464,29 +432,18 @@ void Screen::draw_line_from_pen(Point to, std::optional<int> colour) {
 }
 
 void Screen::draw_box(Point from, Point to, std::optional<int> colour) {
-  guarded([&] {
-    require_graphics();
-    const int c = colour_or_foreground(colour);
-    const Pixel a = map_point(from);
-    const Pixel b = map_point(to);
+  draw_between(from, to, colour, [&](Pixel a, Pixel b, int c) {
     DrawnBox drawn(*this);
     drawn.add_line(a.x, a.y, b.x, b.y);
     line_pixels(a.x, a.y, b.x, a.y, c);
     line_pixels(b.x, a.y, b.x, b.y, c);
     line_pixels(b.x, b.y, a.x, b.y, c);
     line_pixels(a.x, b.y, a.x, a.y, c);
-    move_pen_to(to, b);
-    drawing_colour_ = c;
-    touch();
   });
 }
 
 void Screen::fill_box(Point from, Point to, std::optional<int> colour) {
-  guarded([&] {
-    require_graphics();
-    const int c = colour_or_foreground(colour);
-    const Pixel a = map_point(from);
-    const Pixel b = map_point(to);
+  draw_between(from, to, colour, [&](Pixel a, Pixel b, int c) {
     const int x1 = std::max(std::min(a.x, b.x), viewport_.x1);
     const int x2 = std::min(std::max(a.x, b.x), viewport_.x2);
     const int y1 = std::max(std::min(a.y, b.y), viewport_.y1);
@@ -496,9 +453,6 @@ void Screen::fill_box(Point from, Point to, std::optional<int> colour) {
       std::fill(row + x1, row + x2 + 1, static_cast<std::uint8_t>(c));
     }
     if (x1 <= x2 && y1 <= y2) mark(x1, x2, y1, y2);
-    move_pen_to(to, b);
-    drawing_colour_ = c;
-    touch();
   });
 }
 

@@ -1,7 +1,8 @@
 #include "driver/key_loop.h"
 
+#include <array>
+#include <string>
 #include <utility>
-#include <vector>
 
 #include "board/cursor.h"
 #include "board/letters.h"
@@ -35,8 +36,8 @@ struct DispatchRow {
 };
 
 // The rows in the order they are tried; the first that matches acts.
-const std::vector<DispatchRow>& dispatch_table() {
-  static const std::vector<DispatchRow> rows = {
+const auto& dispatch_table() {
+  static const auto rows = std::to_array<DispatchRow>({
       {"\\", show_solution},
       {"/", show_solution},
       {"+", next_clue},
@@ -52,7 +53,7 @@ const std::vector<DispatchRow>& dispatch_table() {
       // Not a key of the 1995 game: it draws nothing, and tells a screen
       // reader where the cursor is.
       {keystroke::function_key(1), say_where_am_i},
-  };
+  });
   return rows;
 }
 

@@ -7,9 +7,9 @@
 
 #include "display/colours.h"
 #include "progress/progress_file.h"
-#include "puzzle/publisher_texts.h"
 #include "screens/message_panel.h"
 #include "screens/panel_prompt.h"
+#include "screens/publisher_texts.h"
 #include "speech/speech.h"
 
 namespace vizer {

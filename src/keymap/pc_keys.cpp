@@ -5,6 +5,7 @@
 #include "host/host.h"
 #include "host/keystroke.h"
 #include "output/cp437.h"
+#include "output/utf8.h"
 
 namespace vizer {
 namespace {
@@ -116,33 +117,6 @@ constexpr bool in_range(PcKey key, PcKey first, PcKey last) {
 // The cursor keys come in the order of their keystrokes' table.
 static_assert(static_cast<int>(PcKey::del) - static_cast<int>(PcKey::up) ==
               static_cast<int>(CursorKey::del) - static_cast<int>(CursorKey::up));
-
-// Decodes one UTF-8 character at text[i] and moves i past it; malformed
-// bytes decode as U+FFFD, which no key types.
-char32_t next_code_point(std::string_view text, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  const int length = lead < 0x80           ? 1
-                     : (lead >> 5) == 0x6  ? 2
-                     : (lead >> 4) == 0xE  ? 3
-                     : (lead >> 3) == 0x1E ? 4
-                                           : 0;
-  if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-  for (int k = 1; k < length; ++k) {
-    const unsigned char next = byte(i + static_cast<std::size_t>(k));
-    if ((next & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (next & 0x3F);
-  }
-  i += static_cast<std::size_t>(length);
-  return c;
-}
 
 }  // namespace
 

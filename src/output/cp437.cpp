@@ -1,5 +1,7 @@
 #include "output/cp437.h"
 
+#include "output/utf8.h"
+
 namespace vizer {
 
 const std::array<char32_t, 256> cp437_unicode = {
@@ -38,19 +40,7 @@ const std::array<char32_t, 256> cp437_unicode = {
 };
 
 std::string utf8_of_cp437(std::uint8_t code) {
-  const char32_t c = cp437_unicode[code];
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
+  return utf8_of(cp437_unicode[code]);
 }
 
 std::optional<std::uint8_t> cp437_of_typed(char32_t character) {

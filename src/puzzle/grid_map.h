@@ -1,34 +1,44 @@
 #pragma once
 // The grid: 13 x 13 cells, 44 of them black. White cells are the squares,
 // numbered 1..125 in reading order (rows top to bottom, columns left to
-// right). Rows and columns count from 1 at the top left. The counts that
-// the rest of the program sizes its tables by are worked out from the map
-// below, so a new grid changes them without another edit.
+// right). Rows and columns count from 1 at the top left. The black cells are
+// those of the solution rows, and the counts that the rest of the program
+// sizes its tables by are worked out from them, so a new grid changes them
+// without another edit.
 
 #include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "puzzle/solution_rows.h"
 
 namespace vizer {
 
 inline constexpr int grid_size = 13;
 
-// Black columns of each row, as a bit per column (bit c for column c);
-// element 0 is unused.
-inline constexpr std::array<unsigned, 14> black_columns{
-    0,
-    1u << 1 | 1u << 2 | 1u << 7 | 1u << 12 | 1u << 13,  // row 1
-    1u << 1 | 1u << 7 | 1u << 13,
-    1u << 7,
-    1u << 4 | 1u << 10,
-    1u << 4 | 1u << 5 | 1u << 6 | 1u << 8 | 1u << 9 | 1u << 10,
-    1u << 5 | 1u << 9,
-    1u << 1 | 1u << 2 | 1u << 3 | 1u << 11 | 1u << 12 | 1u << 13,  // row 7
-    1u << 5 | 1u << 9,
-    1u << 4 | 1u << 5 | 1u << 6 | 1u << 8 | 1u << 9 | 1u << 10,
-    1u << 4 | 1u << 10,
-    1u << 7,
-    1u << 1 | 1u << 7 | 1u << 13,
-    1u << 1 | 1u << 2 | 1u << 7 | 1u << 12 | 1u << 13,  // row 13
-};
+// Each solution row holds a row of cells: a blank, the cells with a
+// separator between each two, a blank.
+constexpr bool solution_rows_fit_the_grid() {
+  if (solution_rows.size() != grid_size) return false;
+  for (const std::string_view row : solution_rows) {
+    if (row.size() != 2 * grid_size + 1 || row.front() != ' ' || row.back() != ' ') return false;
+  }
+  return true;
+}
+static_assert(solution_rows_fit_the_grid());
+
+// Black columns of each row, as a bit per column (bit c for column c): the
+// "0" cells of the solution rows. Element 0 is unused. (Its size is written
+// out: cppcheck cannot size an array by grid_size + 1.)
+inline constexpr auto black_columns = [] {
+  std::array<unsigned, 14> rows{};
+  for (int r = 1; r <= grid_size; ++r) {
+    for (int c = 1; c <= grid_size; ++c) {
+      if (solution_cell(r, c) == '0') rows[static_cast<std::size_t>(r)] |= 1u << c;
+    }
+  }
+  return rows;
+}();
 
 static_assert(black_columns.size() == grid_size + 1);
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "puzzle/publisher_texts.h"
+#include "screens/publisher_texts.h"
 
 namespace vizer {
 

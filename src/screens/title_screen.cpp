@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "display/colours.h"
-#include "puzzle/publisher_texts.h"
+#include "screens/publisher_texts.h"
 #include "screens/vizer_lettering.h"
 #include "speech/speech.h"
 

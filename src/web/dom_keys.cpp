@@ -1,20 +1,8 @@
 #include "web/dom_keys.h"
 
+#include "output/utf8.h"
+
 namespace vizer {
-namespace {
-
-// True when the UTF-8 text is one code point, as KeyboardEvent.key is for a
-// key that types; named keys ("Shift", "Dead", "Unidentified") are longer.
-bool is_one_character(std::string_view utf8) {
-  if (utf8.empty()) return false;
-  std::size_t lead_bytes = 0;
-  for (const char c : utf8) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++lead_bytes;
-  }
-  return lead_bytes == 1;
-}
-
-}  // namespace
 
 KeyInput input_of_key_event(const DomKeyEvent& event, bool num_lock) {
   KeyInput input;
@@ -26,8 +14,10 @@ KeyInput input_of_key_event(const DomKeyEvent& event, bool num_lock) {
     }
     return input;
   }
-  // Any other key types what the layout gives it, if anything.
-  if (is_one_character(event.key))
+  // Any other key types what the layout gives it, if anything: its
+  // KeyboardEvent.key is then one character, where a named key ("Shift",
+  // "Dead", "Unidentified") is longer.
+  if (is_one_code_point(event.key))
     input.keystrokes = keystrokes_of_text(event.key, event.modifiers);
   return input;
 }

@@ -11,27 +11,24 @@
 namespace vizer {
 namespace {
 
-constexpr std::array<std::uint32_t, 16> argb_palette = packed_palette([](const Rgb& colour) {
-  return 0xFF000000u | std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
-});
-
 // The first output position whose nearest source position (output * source
 // / extent, rounded down) is at least `source`.
 int first_output_of(int source, int source_extent, int output_extent) {
   return (source * output_extent + source_extent - 1) / source_extent;
 }
 
-// The pixels of one target row, written as the surface wants them: 32-bit
-// surfaces take packed pixels directly, others through ARGB8888 and SDL's
-// conversion.
+// The pixels of target rows, written as the surface wants them: a row is
+// made in a buffer of its own, then copied to a 32-bit surface as it is, or
+// converted from ARGB8888 by SDL for any other. (Made straight in a 32-bit
+// surface, a sharp row takes a fifth longer.)
 class RowWriter {
  public:
-  explicit RowWriter(const SDL_PixelFormat& format) : format_(format) {
+  RowWriter(const SDL_PixelFormat& format, int width)
+      : format_(format), row_(static_cast<std::size_t>(width)) {
     for (std::size_t i = 0; i < native_.size(); ++i) {
       native_[i] = pack(pc_palette[i].r, pc_palette[i].g, pc_palette[i].b);
     }
   }
-  bool direct() const { return format_.BytesPerPixel == 4; }
   // A colour number's pixel.
   std::uint32_t colour(int number) const { return native_[static_cast<std::size_t>(number & 15)]; }
   std::uint32_t pack(unsigned r, unsigned g, unsigned b) const {
@@ -39,19 +36,25 @@ class RowWriter {
     return (r >> format_.Rloss) << format_.Rshift | (g >> format_.Gloss) << format_.Gshift |
            (b >> format_.Bloss) << format_.Bshift | format_.Amask;
   }
-  // Puts a row of pixels made by colour() and pack() into the surface.
-  void write(const std::uint32_t* row, int width, void* out) const {
+  // The row's pixels, made by colour() and pack(), which write(out) puts
+  // into the target row at out.
+  std::uint32_t* row() { return row_.data(); }
+  void write(void* out) const {
+    const int width = static_cast<int>(row_.size());
     if (direct()) {
-      std::memcpy(out, row, static_cast<std::size_t>(width) * 4);
+      std::memcpy(out, row_.data(), row_.size() * 4);
     } else {
-      SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_ARGB8888, row, width * 4, format_.format, out,
-                        width * format_.BytesPerPixel);
+      SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_ARGB8888, row_.data(), width * 4, format_.format,
+                        out, width * format_.BytesPerPixel);
     }
   }
 
  private:
+  bool direct() const { return format_.BytesPerPixel == 4; }
+
   const SDL_PixelFormat& format_;
   std::array<std::uint32_t, 16> native_{};
+  std::vector<std::uint32_t> row_;
 };
 
 // a and b mixed, `weight` 256ths of b.
@@ -104,31 +107,33 @@ std::vector<SharpSample> sharp_samples(int source, int output) {
 
 void FrameDrawer::fit(const Frame& frame, const SDL_Surface& target) {
   if (frame.width == frame_w_ && frame.height == frame_h_ && target.w == target_w_ &&
-      target.h == target_h_) {
+      target.h == target_h_ && scaling_ == fitted_scaling_) {
     return;
   }
   frame_w_ = frame.width;
   frame_h_ = frame.height;
   target_w_ = target.w;
   target_h_ = target.h;
-  place_ = frame_placement(frame.width, frame.height, target.w, target.h, Scaling::sharp);
-  columns_ = sharp_samples(frame.width, place_.w);
-  rows_ = sharp_samples(frame.height, place_.h);
+  fitted_scaling_ = scaling_;
+  place_ = frame_placement(frame.width, frame.height, target.w, target.h, scaling_);
+  columns_.clear();
+  rows_.clear();
+  if (scaling_ == Scaling::sharp) {
+    columns_ = sharp_samples(frame.width, place_.w);
+    rows_ = sharp_samples(frame.height, place_.h);
+  }
 }
 
 void FrameDrawer::draw(const Frame& frame, SDL_Surface& target) {
-  if (scaling_ == Scaling::integer) {
-    draw_frame(frame, target);
-    return;
-  }
   SDL_FillRect(&target, nullptr, SDL_MapRGB(target.format, 0, 0, 0));
   draw_area(frame, target, FrameRect{0, 0, frame.width, frame.height});
 }
 
 SDL_Rect FrameDrawer::draw_area(const Frame& frame, SDL_Surface& target, const FrameRect& area) {
-  if (scaling_ == Scaling::integer) return draw_frame_area(frame, target, area);
   if (frame.width == 0 || frame.height == 0) return {};
   fit(frame, target);
+  if (place_.w <= 0 || place_.h <= 0) return {};
+  if (scaling_ == Scaling::integer) return draw_integer_area(frame, target, area);
   return draw_sharp_area(frame, target, area);
 }
 
@@ -142,9 +147,8 @@ SDL_Rect FrameDrawer::draw_sharp_area(const Frame& frame, SDL_Surface& target,
   const int y_end = first_sample_from(rows_, &SharpSample::first, area.y + area.height);
   if (x_begin >= x_end || y_begin >= y_end) return {};
 
-  const RowWriter writer(*target.format);
   const int width = x_end - x_begin;
-  std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+  RowWriter writer(*target.format, width);
   const int bytes_per_pixel = target.format->BytesPerPixel;
   auto target_row = [&](int y) {
     return static_cast<std::uint8_t*>(target.pixels) + (place_.y + y) * target.pitch +
@@ -163,6 +167,7 @@ SDL_Rect FrameDrawer::draw_sharp_area(const Frame& frame, SDL_Surface& target,
     }
     const std::uint8_t* upper = source_row(down.first);
     const std::uint8_t* lower = source_row(down.second);
+    std::uint32_t* row = writer.row();
     for (int i = 0; i < width; ++i) {
       const SharpSample& across = columns_[static_cast<std::size_t>(x_begin + i)];
       const int a = upper[across.first] & 15;
@@ -170,7 +175,7 @@ SDL_Rect FrameDrawer::draw_sharp_area(const Frame& frame, SDL_Surface& target,
       const int c = lower[across.first] & 15;
       const int d = lower[across.second] & 15;
       if (a == b && a == c && a == d) {
-        row[static_cast<std::size_t>(i)] = writer.colour(a);
+        row[i] = writer.colour(a);
         continue;
       }
       const auto channel = [&](std::uint8_t Rgb::*part) {
@@ -183,10 +188,9 @@ SDL_Rect FrameDrawer::draw_sharp_area(const Frame& frame, SDL_Surface& target,
                 bottom * static_cast<unsigned>(down.weight) + 32768u) >>
                16;
       };
-      row[static_cast<std::size_t>(i)] =
-          writer.pack(channel(&Rgb::r), channel(&Rgb::g), channel(&Rgb::b));
+      row[i] = writer.pack(channel(&Rgb::r), channel(&Rgb::g), channel(&Rgb::b));
     }
-    writer.write(row.data(), width, target_row(y));
+    writer.write(target_row(y));
   }
   return SDL_Rect{place_.x + x_begin, place_.y + y_begin, width, y_end - y_begin};
 }
@@ -218,69 +222,44 @@ SDL_Rect frame_placement(int frame_w, int frame_h, int out_w, int out_h, Scaling
   return SDL_Rect{(out_w - w) / 2, (out_h - h) / 2, w, h};
 }
 
-void draw_frame(const Frame& frame, SDL_Surface& target) {
-  SDL_FillRect(&target, nullptr, SDL_MapRGB(target.format, 0, 0, 0));
-  draw_frame_area(frame, target, FrameRect{0, 0, frame.width, frame.height});
-}
-
-SDL_Rect draw_frame_area(const Frame& frame, SDL_Surface& target, const FrameRect& area) {
-  if (frame.width == 0 || frame.height == 0) return {};
-  const SDL_Rect place =
-      frame_placement(frame.width, frame.height, target.w, target.h, Scaling::integer);
-  if (place.w <= 0 || place.h <= 0) return {};
-  const int x_begin = first_output_of(area.x, frame.width, place.w);
-  const int x_end = first_output_of(area.x + area.width, frame.width, place.w);
-  const int y_begin = first_output_of(area.y, frame.height, place.h);
-  const int y_end = first_output_of(area.y + area.height, frame.height, place.h);
+SDL_Rect FrameDrawer::draw_integer_area(const Frame& frame, SDL_Surface& target,
+                                        const FrameRect& area) const {
+  const int x_begin = first_output_of(area.x, frame.width, place_.w);
+  const int x_end = first_output_of(area.x + area.width, frame.width, place_.w);
+  const int y_begin = first_output_of(area.y, frame.height, place_.h);
+  const int y_end = first_output_of(area.y + area.height, frame.height, place_.h);
   if (x_begin >= x_end || y_begin >= y_end) return {};
 
-  const auto width = static_cast<std::size_t>(x_end - x_begin);
-  std::vector<int> source_column(width);
-  for (std::size_t i = 0; i < width; ++i) {
-    source_column[i] = (x_begin + static_cast<int>(i)) * frame.width / place.w;
+  const int width = x_end - x_begin;
+  std::vector<int> source_column(static_cast<std::size_t>(width));
+  for (int i = 0; i < width; ++i) {
+    source_column[static_cast<std::size_t>(i)] = (x_begin + i) * frame.width / place_.w;
   }
+  RowWriter writer(*target.format, width);
   const int bytes_per_pixel = target.format->BytesPerPixel;
-  const std::size_t row_bytes = width * static_cast<std::size_t>(bytes_per_pixel);
   auto target_row = [&](int y) {
-    return static_cast<std::uint8_t*>(target.pixels) + (place.y + y) * target.pitch +
-           (place.x + x_begin) * bytes_per_pixel;
+    return static_cast<std::uint8_t*>(target.pixels) + (place_.y + y) * target.pitch +
+           (place_.x + x_begin) * bytes_per_pixel;
   };
-
-  // 32-bit surfaces, the usual case, take the palette in their own format
-  // directly; others go through ARGB8888 and SDL's conversion, row by row.
-  std::array<std::uint32_t, 16> native{};
-  const bool direct = bytes_per_pixel == 4;
-  if (direct) {
-    for (std::size_t i = 0; i < native.size(); ++i) {
-      native[i] = SDL_MapRGB(target.format, pc_palette[i].r, pc_palette[i].g, pc_palette[i].b);
-    }
-  }
-  std::vector<std::uint32_t> argb_row(direct ? 0 : width);
-
   int drawn_row = -1;
   for (int y = y_begin; y < y_end; ++y) {
-    const int source_row = y * frame.height / place.h;
+    const int source_row = y * frame.height / place_.h;
     if (source_row == drawn_row) {
       // Each frame row is drawn once, then copied down for the rest of its band.
-      std::memcpy(target_row(y), target_row(y - 1), row_bytes);
+      std::memcpy(target_row(y), target_row(y - 1),
+                  static_cast<std::size_t>(width) * static_cast<std::size_t>(bytes_per_pixel));
       continue;
     }
     const std::uint8_t* source =
         &frame.pixels[static_cast<std::size_t>(source_row) * static_cast<std::size_t>(frame.width)];
-    if (direct) {
-      auto* out = reinterpret_cast<std::uint32_t*>(target_row(y));
-      for (std::size_t i = 0; i < width; ++i) out[i] = native[source[source_column[i]] & 15];
-    } else {
-      for (std::size_t i = 0; i < width; ++i) {
-        argb_row[i] = argb_palette[source[source_column[i]] & 15];
-      }
-      SDL_ConvertPixels(static_cast<int>(width), 1, SDL_PIXELFORMAT_ARGB8888, argb_row.data(),
-                        static_cast<int>(width) * 4, target.format->format, target_row(y),
-                        target.pitch);
+    std::uint32_t* row = writer.row();
+    for (int i = 0; i < width; ++i) {
+      row[i] = writer.colour(source[source_column[static_cast<std::size_t>(i)]]);
     }
+    writer.write(target_row(y));
     drawn_row = source_row;
   }
-  return SDL_Rect{place.x + x_begin, place.y + y_begin, x_end - x_begin, y_end - y_begin};
+  return SDL_Rect{place_.x + x_begin, place_.y + y_begin, width, y_end - y_begin};
 }
 
 }  // namespace vizer

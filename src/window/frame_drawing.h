@@ -38,8 +38,10 @@ struct SharpSample {
 // every sample is a whole frame pixel.
 std::vector<SharpSample> sharp_samples(int source, int output);
 
-// Draws frames of one size into outputs of one size, the sharp samples
-// worked out once for them.
+// Draws frames into a target surface, centred on black, in its scaling:
+// integer, each target pixel taking its nearest frame pixel; sharp, each
+// mixing the frame pixels of its SharpSamples. The placement and the
+// samples are worked out once for a frame size, a target size and a scaling.
 class FrameDrawer {
  public:
   explicit FrameDrawer(Scaling scaling = Scaling::sharp) : scaling_(scaling) {}
@@ -54,11 +56,14 @@ class FrameDrawer {
   SDL_Rect draw_area(const Frame& frame, SDL_Surface& target, const FrameRect& area);
 
  private:
-  // The samples for this frame and target size, worked out anew when either changed.
+  // The placement (and for sharp the samples) for this frame, target and
+  // scaling, worked out anew when one of them changed.
   void fit(const Frame& frame, const SDL_Surface& target);
+  SDL_Rect draw_integer_area(const Frame& frame, SDL_Surface& target, const FrameRect& area) const;
   SDL_Rect draw_sharp_area(const Frame& frame, SDL_Surface& target, const FrameRect& area) const;
 
   Scaling scaling_;
+  Scaling fitted_scaling_ = Scaling::sharp;
   int frame_w_ = 0;
   int frame_h_ = 0;
   int target_w_ = 0;
@@ -67,15 +72,5 @@ class FrameDrawer {
   std::vector<SharpSample> columns_;
   std::vector<SharpSample> rows_;
 };
-
-// Integer scaling: fills the whole of target, black, with the frame at
-// frame_placement in the palette's colours, each target pixel taking its
-// nearest frame pixel.
-void draw_frame(const Frame& frame, SDL_Surface& target);
-
-// Integer scaling: draws only the target pixels whose nearest frame pixel
-// lies in `area`, as draw_frame would draw them; returns the target rectangle
-// drawn (empty when none).
-SDL_Rect draw_frame_area(const Frame& frame, SDL_Surface& target, const FrameRect& area);
 
 }  // namespace vizer

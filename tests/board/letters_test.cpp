@@ -7,7 +7,7 @@
 
 #include "board/cursor.h"
 #include "board/grid.h"
-#include "puzzle/letter_glyphs.h"
+#include "board/letter_glyphs.h"
 #include "puzzle/square_numbers.h"
 #include "support/board_fixture.h"
 #include "support/board_pixels.h"

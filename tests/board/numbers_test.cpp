@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "board/digit_glyphs.h"
 #include "board/grid.h"
-#include "puzzle/digit_glyphs.h"
 #include "puzzle/grid_map.h"
 #include "puzzle/square_numbers.h"
 #include "screens/board_frame.h"
 #include "support/board_pixels.h"
+#include "support/puzzle_facts.h"
 #include "support/test_game.h"
 
 namespace vizer {
@@ -17,27 +18,8 @@ namespace {
 
 using testing::screen_row;
 
-struct NumberedSquare {
-  int number, row, column, square, across_length, down_length;
-};
-
-// clang-format off
-constexpr NumberedSquare numbered_squares[] = {
-    {1, 1, 3, 1, 4, 6},     {2, 1, 4, 2, 0, 3},     {3, 1, 5, 3, 0, 4},     {4, 1, 6, 4, 0, 4},
-    {5, 1, 8, 5, 4, 4},     {6, 1, 9, 6, 0, 4},     {7, 1, 10, 7, 0, 3},    {8, 1, 11, 8, 0, 6},
-    {9, 2, 2, 9, 5, 5},     {10, 2, 8, 14, 5, 0},   {11, 2, 12, 18, 0, 5},  {12, 3, 1, 19, 6, 4},
-    {13, 3, 8, 25, 6, 0},   {14, 3, 13, 30, 0, 4},  {15, 4, 1, 31, 3, 0},   {16, 4, 5, 34, 5, 0},
-    {17, 4, 7, 36, 0, 7},   {18, 4, 11, 39, 3, 0},  {19, 5, 1, 42, 3, 0},   {20, 5, 11, 46, 3, 0},
-    {21, 6, 1, 49, 4, 0},   {22, 6, 4, 52, 0, 3},   {23, 6, 6, 53, 3, 3},   {24, 6, 8, 55, 0, 3},
-    {25, 6, 10, 56, 4, 3},  {26, 7, 4, 60, 7, 0},   {27, 8, 1, 67, 4, 4},   {28, 8, 2, 68, 0, 5},
-    {29, 8, 3, 69, 0, 6},   {30, 8, 6, 71, 3, 0},   {31, 8, 10, 74, 4, 0},  {32, 8, 11, 75, 0, 6},
-    {33, 8, 12, 76, 0, 5},  {34, 8, 13, 77, 0, 4},  {35, 9, 1, 78, 3, 0},   {36, 9, 11, 82, 3, 0},
-    {37, 10, 1, 85, 3, 0},  {38, 10, 5, 88, 5, 4},  {39, 10, 6, 89, 0, 4},  {40, 10, 8, 91, 0, 4},
-    {41, 10, 9, 92, 0, 4},  {42, 10, 11, 93, 3, 0}, {43, 11, 1, 96, 6, 0},  {44, 11, 4, 99, 0, 3},
-    {45, 11, 8, 102, 6, 0}, {46, 11, 10, 104, 0, 3}, {47, 12, 2, 108, 5, 0}, {48, 12, 8, 113, 5, 0},
-    {49, 13, 3, 118, 4, 0}, {50, 13, 8, 122, 4, 0},
-};
-// clang-format on
+using testing::numbered_squares;
+using testing::NumberedSquare;
 
 int word_length(int row, int column, int row_step, int column_step) {
   int length = 0;
@@ -45,28 +27,29 @@ int word_length(int row, int column, int row_step, int column_step) {
   return length;
 }
 
-TEST(SquareNumbers, TheNumberingRuleGivesTheTableOfFiftyNumbers) {
-  std::vector<NumberedSquare> by_rule;
+// The grid's numbering, square by square, against the numbers counted by
+// hand: which squares carry one, the words they begin and how long those
+// run, and the squares the number table draws at.
+TEST(SquareNumbers, TheGridNumbersTheFiftySquaresCountedByHand) {
+  ASSERT_EQ(square_number_count, static_cast<int>(numbered_squares.size()));
+  std::size_t next = 0;
   for (int square = 1; square <= square_count; ++square) {
     const auto [row, column] = square_cells[static_cast<std::size_t>(square)];
-    const bool across = is_black(row, column - 1) && !is_black(row, column + 1);
-    const bool down = is_black(row - 1, column) && !is_black(row + 1, column);
-    if (!across && !down) continue;
-    by_rule.push_back({static_cast<int>(by_rule.size()) + 1, row, column, square,
-                       across ? word_length(row, column, 0, 1) : 0,
-                       down ? word_length(row, column, 1, 0) : 0});
+    const bool numbered = next < numbered_squares.size() && numbered_squares[next].square == square;
+    ASSERT_EQ(is_numbered(row, column), numbered) << "square " << square;
+    if (!numbered) continue;
+    const NumberedSquare& want = numbered_squares[next++];
+    EXPECT_EQ(row, want.row) << "number " << want.number;
+    EXPECT_EQ(column, want.column) << "number " << want.number;
+    EXPECT_EQ(begins_across_word(row, column) ? word_length(row, column, 0, 1) : 0,
+              want.across_length)
+        << "number " << want.number;
+    EXPECT_EQ(begins_down_word(row, column) ? word_length(row, column, 1, 0) : 0, want.down_length)
+        << "number " << want.number;
+    EXPECT_EQ(square_numbers[static_cast<std::size_t>(want.number - 1)].square, want.square)
+        << "number " << want.number;
   }
-  ASSERT_EQ(by_rule.size(), std::size(numbered_squares));
-  for (std::size_t i = 0; i < by_rule.size(); ++i) {
-    const NumberedSquare& want = numbered_squares[i];
-    const NumberedSquare& got = by_rule[i];
-    EXPECT_EQ(got.square, want.square) << "number " << want.number;
-    EXPECT_EQ(got.row, want.row) << "number " << want.number;
-    EXPECT_EQ(got.column, want.column) << "number " << want.number;
-    EXPECT_EQ(got.across_length, want.across_length) << "number " << want.number;
-    EXPECT_EQ(got.down_length, want.down_length) << "number " << want.number;
-    EXPECT_EQ(square_numbers[i].square, want.square) << "number " << want.number;
-  }
+  EXPECT_EQ(next, numbered_squares.size());
 }
 
 // The board area alone, with nothing but the numbers drawn.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "host/keystroke.h"
+#include "puzzle/grid_map.h"
+#include "support/puzzle_facts.h"
 #include "support/test_game.h"
 
 namespace vizer {
@@ -101,9 +103,11 @@ TEST(KeyLoop, FOneDrawsNothingAndTellsWhereTheCursorIs) {
   ASSERT_FALSE(t.host.said.empty());
   EXPECT_EQ(t.host.said.back().what, Announced::where);
   EXPECT_EQ(t.host.said.back().text,
-            "Row 1, column 3, square 1, E. 1 Across: Gun size, 4 letters: E, blank, blank, blank. "
-            "1 Down: Ran off suddenly, 6 letters: E, blank, blank, blank, blank, blank. 1 Across "
-            "active. 1 of 125 squares filled");
+            std::string(testing::square_1_named) + ", E. 1 Across: " +
+                std::string(testing::across_1_clue) +
+                ", 4 letters: E, blank, blank, blank. 1 Down: Ran off suddenly, 6 letters: E, "
+                "blank, blank, blank, blank, blank. 1 Across active. 1 of " +
+                std::to_string(square_count) + " squares filled");
 }
 
 TEST(KeyLoop, LowerCaseLettersAreEnteredAsCapitals) {

@@ -1,6 +1,6 @@
-// The puzzle's content against itself: the solution rows against the grid,
-// the words they spell against the numbering, and the clues against the
-// words they clue.
+// The puzzle's content against itself and against the numbering counted by
+// hand: the solution rows against the grid, the words they spell against
+// the numbered squares, and the clues against the words they clue.
 
 #include <gtest/gtest.h>
 
@@ -13,15 +13,12 @@
 #include "puzzle/clue_texts.h"
 #include "puzzle/grid_map.h"
 #include "puzzle/solution_rows.h"
+#include "support/puzzle_facts.h"
 
 namespace vizer {
 namespace {
 
 constexpr std::size_t clue_count = clues_per_direction;
-
-char solution_letter(int row, int column) {
-  return solution_rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(2 * column - 1)];
-}
 
 struct Word {
   int number;
@@ -34,27 +31,28 @@ struct Numbering {
   int numbers = 0;
 };
 
-// The numbering rule, worked out from the grid map, with each word spelled
-// from the solution rows.
+// The cells from (row, column) on, `length` of them, one step at a time,
+// as the solution rows hold them.
+std::string cells_from(int row, int column, int row_step, int column_step, int length) {
+  std::string cells;
+  for (int i = 0; i < length; ++i)
+    cells += solution_cell(row + i * row_step, column + i * column_step);
+  return cells;
+}
+
+// The words of the numbering counted by hand, each spelled from the
+// solution rows.
 Numbering number_the_grid() {
   Numbering numbering;
-  for (int r = 1; r <= grid_size; ++r) {
-    for (int c = 1; c <= grid_size; ++c) {
-      if (is_black(r, c)) continue;
-      const bool across = is_black(r, c - 1) && !is_black(r, c + 1);
-      const bool down = is_black(r - 1, c) && !is_black(r + 1, c);
-      if (!across && !down) continue;
-      ++numbering.numbers;
-      if (across) {
-        std::string answer;
-        for (int cc = c; !is_black(r, cc); ++cc) answer += solution_letter(r, cc);
-        numbering.across.push_back({numbering.numbers, answer});
-      }
-      if (down) {
-        std::string answer;
-        for (int rr = r; !is_black(rr, c); ++rr) answer += solution_letter(rr, c);
-        numbering.down.push_back({numbering.numbers, answer});
-      }
+  for (const testing::NumberedSquare& start : testing::numbered_squares) {
+    ++numbering.numbers;
+    if (start.across_length > 0) {
+      numbering.across.push_back(
+          {start.number, cells_from(start.row, start.column, 0, 1, start.across_length)});
+    }
+    if (start.down_length > 0) {
+      numbering.down.push_back(
+          {start.number, cells_from(start.row, start.column, 1, 0, start.down_length)});
     }
   }
   return numbering;
@@ -78,7 +76,7 @@ bool is_ies_plural_of(const std::string& plural, const std::string& word) {
 }
 
 TEST(PuzzleContent, SolutionRowsFollowTheGridMap) {
-  EXPECT_EQ(solution_rows[0], " 000 B O R E 0 B O I L 000 ");
+  EXPECT_EQ(solution_rows[0], testing::first_solution_row);
   for (int r = 1; r <= grid_size; ++r) {
     SCOPED_TRACE("row " + std::to_string(r));
     const std::string_view row = solution_rows[static_cast<std::size_t>(r - 1)];
@@ -86,7 +84,7 @@ TEST(PuzzleContent, SolutionRowsFollowTheGridMap) {
     EXPECT_EQ(row.front(), ' ');
     EXPECT_EQ(row.back(), ' ');
     for (int c = 1; c <= grid_size; ++c) {
-      const char cell = solution_letter(r, c);
+      const char cell = solution_cell(r, c);
       if (is_black(r, c)) {
         EXPECT_EQ(cell, '0') << "column " << c;
       } else {
@@ -101,21 +99,23 @@ TEST(PuzzleContent, SolutionRowsFollowTheGridMap) {
   }
 }
 
-TEST(PuzzleContent, NumberingGivesTheClueListsAndTheirWordLengths) {
-  // Word lengths by list position, as the puzzle is laid out.
-  const std::vector<std::size_t> across_lengths{4, 4, 5, 5, 6, 6, 3, 5, 3, 3, 3, 4, 3, 4, 7,
-                                                4, 3, 4, 3, 3, 3, 5, 3, 6, 6, 5, 5, 4, 4};
-  const std::vector<std::size_t> down_lengths{6, 3, 4, 4, 4, 4, 3, 6, 5, 5, 4, 4, 7, 3, 3,
-                                              3, 3, 4, 5, 6, 6, 5, 4, 4, 4, 4, 4, 3, 3};
+// The clue lists follow the numbering counted by hand, and each of its
+// words (tests/board checks their lengths against the grid) is spelled in
+// letters, never running into a black cell.
+TEST(PuzzleContent, NumberingGivesTheClueListsAndTheirWords) {
   const Numbering& grid = numbering();
   EXPECT_EQ(grid.numbers, 50);
   ASSERT_EQ(grid.across.size(), clue_count);
   ASSERT_EQ(grid.down.size(), clue_count);
+  const auto in_letters = [](const std::string& answer) {
+    return std::all_of(answer.begin(), answer.end(),
+                       [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+  };
   for (std::size_t i = 0; i < clue_count; ++i) {
     EXPECT_EQ(across_clue_numbers[i + 1], grid.across[i].number) << "across position " << i + 1;
     EXPECT_EQ(down_clue_numbers[i + 1], grid.down[i].number) << "down position " << i + 1;
-    EXPECT_EQ(grid.across[i].answer.size(), across_lengths[i]) << grid.across[i].answer;
-    EXPECT_EQ(grid.down[i].answer.size(), down_lengths[i]) << grid.down[i].answer;
+    EXPECT_TRUE(in_letters(grid.across[i].answer)) << grid.across[i].answer;
+    EXPECT_TRUE(in_letters(grid.down[i].answer)) << grid.down[i].answer;
   }
 }
 
@@ -144,9 +144,9 @@ TEST(PuzzleContent, NoAnswerRepeatsAnotherAndTheSetLettersHold) {
 // clue 29 (position 20) needs a clue of its own.
 TEST(PuzzleContent, QuotedCluesAreVerbatimAtTheirListPositions) {
   const Numbering& grid = numbering();
-  EXPECT_EQ(across_clues()[1], "Gun size");
-  EXPECT_EQ(down_clues()[5], ".... Raton, Florida");
-  EXPECT_EQ(down_clues()[29], "Ask for payment repeatedly");
+  EXPECT_EQ(across_clues()[1], testing::across_1_clue);
+  EXPECT_EQ(down_clues()[5], testing::down_5_clue);
+  EXPECT_EQ(down_clues()[29], testing::down_29_clue);
   EXPECT_EQ(down_clue_numbers[29], 46);
   EXPECT_EQ(grid.down[28].answer, "DUN");
   EXPECT_NE(down_clues()[20], down_clues()[29]);

@@ -10,6 +10,7 @@
 
 #include "puzzle/clue_texts.h"
 #include "puzzle/solution_rows.h"
+#include "support/puzzle_facts.h"
 
 namespace vizer {
 namespace {
@@ -28,15 +29,15 @@ TEST(DumpPuzzle, ListsRowsThenAcrossThenDownWithPositionAndNumber) {
     std::string text;
   };
   const std::vector<Case> cases{
-      {0, "solution 1  000 B O R E 0 B O I L 000 "},
+      {0, "solution 1 " + std::string(testing::first_solution_row)},
       {12, "solution 13 " + std::string(solution_rows[12])},
-      {13, "across 1 1 Gun size"},
+      {13, "across 1 1 " + std::string(testing::across_1_clue)},
       {20, "across 8 16 " + across_clues()[8]},
       {41, "across 29 50 " + across_clues()[29]},
       {42, "down 1 1 " + down_clues()[1]},
-      {46, "down 5 5 .... Raton, Florida"},
+      {46, "down 5 5 " + std::string(testing::down_5_clue)},
       {61, "down 20 29 " + down_clues()[20]},
-      {70, "down 29 46 Ask for payment repeatedly"},
+      {70, "down 29 46 " + std::string(testing::down_29_clue)},
   };
   for (const Case& c : cases) EXPECT_EQ(lines[c.line], c.text) << "line " << c.line + 1;
 }

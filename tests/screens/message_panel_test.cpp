@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/publisher_texts.h"
+#include "screens/publisher_texts.h"
 #include "support/board_fixture.h"
 #include "support/board_pixels.h"
 #include "support/text_cells.h"

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "puzzle/publisher_texts.h"
+#include "screens/publisher_texts.h"
 #include "support/native_file_system.h"
 #include "support/test_game.h"
 #include "support/text_cells.h"

@@ -11,7 +11,7 @@
 #include "host/keystroke.h"
 #include "puzzle/clue_numbers.h"
 #include "puzzle/grid_words.h"
-#include "puzzle/publisher_texts.h"
+#include "screens/publisher_texts.h"
 #include "support/board_fixture.h"
 #include "support/test_game.h"
 

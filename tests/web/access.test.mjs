@@ -11,6 +11,7 @@ import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
 import { frameDifference, GamePage, launchBrowser } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
+import { puzzleFact } from './lib/puzzle_facts.mjs';
 import { parseScript } from './lib/script.mjs';
 
 const scenarios = join(dirname(fileURLToPath(import.meta.url)), '..', 'scenarios');
@@ -155,7 +156,7 @@ test('a screen reader finds the game as an application described by the summary,
   assert.equal((await crossword()).description?.value ?? '', '', 'the game has had the focus since the page opened');
   // Away from the game, the summary says what stands now; back on it, it
   // holds still while keys change what stands.
-  const now = '1 Across: Gun size, 4 letters: blank, A, blank, blank. Row 1, column 4, square 2, A';
+  const now = `1 Across: ${puzzleFact('across_1_clue')}, 4 letters: blank, A, blank, blank. ${puzzleFact('square_2_named')}, A`;
   await game.page.keyboard.press('Tab');
   assert.equal((await crossword()).description?.value, now);
   await game.page.keyboard.press('Shift+Tab');

@@ -74,7 +74,7 @@ TEST_P(FrameDrawing, FramePixelsInPlaceOnBlack) {
   std::memset(target->pixels, 0xAB, static_cast<std::size_t>(target->pitch * target->h));
   const Frame frame = patterned_frame(c.frame_w, c.frame_h, c.block);
 
-  draw_frame(frame, *target);
+  FrameDrawer(Scaling::integer).draw(frame, *target);
 
   const SDL_Rect place = frame_placement(c.frame_w, c.frame_h, c.out_w, c.out_h, Scaling::integer);
   const std::uint32_t black = SDL_MapRGB(target->format, 0, 0, 0);
@@ -108,7 +108,7 @@ TEST(FrameDrawing, NoFrameYetIsAllBlack) {
                     &SDL_FreeSurface);
   ASSERT_NE(target, nullptr);
   std::memset(target->pixels, 0xAB, static_cast<std::size_t>(target->pitch * target->h));
-  draw_frame(Frame{}, *target);
+  FrameDrawer(Scaling::integer).draw(Frame{}, *target);
   for (int y = 0; y < 48; ++y) {
     for (int x = 0; x < 64; ++x) ASSERT_EQ(pixel_at(*target, x, y), 0u);
   }
@@ -125,19 +125,6 @@ SDL_Color colour_at(const SDL_Surface& surface, int x, int y) {
   SDL_Color c{};
   SDL_GetRGB(pixel_at(surface, x, y), surface.format, &c.r, &c.g, &c.b);
   return c;
-}
-
-// Integer scaling through FrameDrawer is the drawing of before, byte for byte.
-TEST(FrameDrawing, IntegerIsTheWholeFactorDrawing) {
-  const Frame frame = patterned_frame(640, 480, 1);
-  SurfacePtr before = blank_surface(1931, 1447);
-  SurfacePtr now = blank_surface(1931, 1447);
-  ASSERT_TRUE(before && now);
-  draw_frame(frame, *before);
-  FrameDrawer drawing(Scaling::integer);
-  drawing.draw(frame, *now);
-  EXPECT_EQ(std::memcmp(before->pixels, now->pixels, static_cast<std::size_t>(now->pitch * now->h)),
-            0);
 }
 
 TEST(SharpSamples, AtTheWholeFactorEverySampleIsOneFramePixel) {
@@ -250,9 +237,14 @@ INSTANTIATE_TEST_SUITE_P(Outputs, SharpDrawing,
                            return param_info.param.name;
                          });
 
+bool same_pixels(const SDL_Surface& a, const SDL_Surface& b) {
+  return std::memcmp(a.pixels, b.pixels, static_cast<std::size_t>(b.pitch * b.h)) == 0;
+}
+
 // What the window does for a key: the frame drawn whole, then only the area
 // that changed, must give the picture of drawing the changed frame whole.
-TEST(SharpDrawing, AChangedAreaDrawnAloneGivesTheWholeDrawing) {
+// In both scalings, and on outputs that leave bars on both sides.
+TEST(FrameDrawer, AChangedAreaDrawnAloneGivesTheWholeDrawing) {
   const Frame before = patterned_frame(640, 480, 1);
   Frame after = before;
   const FrameRect area{101, 57, 13, 2};
@@ -261,19 +253,36 @@ TEST(SharpDrawing, AChangedAreaDrawnAloneGivesTheWholeDrawing) {
       after.pixels[static_cast<std::size_t>(y * 640 + x)] = 4;
     }
   }
-  for (const auto& [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}, std::pair{3840, 2160}}) {
-    SurfacePtr partly = blank_surface(w, h);
-    SurfacePtr wholly = blank_surface(w, h);
-    ASSERT_TRUE(partly && wholly);
-    FrameDrawer drawing(Scaling::sharp);
-    drawing.draw(before, *partly);
-    const SDL_Rect drawn = drawing.draw_area(after, *partly, area);
-    EXPECT_GT(drawn.w, 0);
-    drawing.draw(after, *wholly);
-    EXPECT_EQ(std::memcmp(partly->pixels, wholly->pixels,
-                          static_cast<std::size_t>(wholly->pitch * wholly->h)),
-              0)
-        << w << "x" << h;
+  for (const Scaling scaling : {Scaling::sharp, Scaling::integer}) {
+    for (const auto& [w, h] : {std::pair{1366, 768}, std::pair{1920, 1080}, std::pair{1931, 1447},
+                               std::pair{3840, 2160}}) {
+      SurfacePtr partly = blank_surface(w, h);
+      SurfacePtr wholly = blank_surface(w, h);
+      ASSERT_TRUE(partly && wholly);
+      FrameDrawer drawing(scaling);
+      drawing.draw(before, *partly);
+      const SDL_Rect drawn = drawing.draw_area(after, *partly, area);
+      EXPECT_GT(drawn.w, 0);
+      drawing.draw(after, *wholly);
+      EXPECT_TRUE(same_pixels(*partly, *wholly)) << w << "x" << h;
+    }
+  }
+}
+
+// A drawer switched to the other scaling draws as a new one of that scaling.
+TEST(FrameDrawer, AnotherScalingIsWorkedOutAnew) {
+  const Frame frame = patterned_frame(640, 480, 1);
+  for (const Scaling from : {Scaling::sharp, Scaling::integer}) {
+    const Scaling to = from == Scaling::sharp ? Scaling::integer : Scaling::sharp;
+    SurfacePtr switched = blank_surface(1366, 768);
+    SurfacePtr fresh = blank_surface(1366, 768);
+    ASSERT_TRUE(switched && fresh);
+    FrameDrawer drawing(from);
+    drawing.draw(frame, *switched);
+    drawing.set_scaling(to);
+    drawing.draw(frame, *switched);
+    FrameDrawer(to).draw(frame, *fresh);
+    EXPECT_TRUE(same_pixels(*switched, *fresh));
   }
 }
 
