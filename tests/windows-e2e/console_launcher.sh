@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The console launcher, vizer.com, as a player meets it: typed as "vizer" at
+# an interactive cmd.exe prompt, where cmd waits for no Windows program (so
+# not for vizer.exe itself), it is waited for and gives cmd the game's exit
+# status; the game gets the arguments as they were typed, quotes and blanks
+# and all; and what the game writes goes where the command line sent it.
+#
+# Usage: console_launcher.sh VIZER-REPLAY.EXE VIZER.EXE NATIVE-BUILD
+set -uo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../e2e/lib/window.sh
+source "$here/../e2e/lib/window.sh"
+# shellcheck source-path=SCRIPTDIR source=lib/wine.sh
+source "$here/lib/wine.sh"
+windows_programs "$@"
+[ -n "$vizer_exe" ] || skip "built without the window"
+command -v script >/dev/null || fail "script (util-linux) is missing"
+scratch_directory
+out=$(windows_path "$work")
+missing="$out\\no such folder"
+
+# Types each line at an interactive cmd.exe on a terminal of script's own
+# once cmd shows its prompt again (it has ended the line before, or for a
+# program it does not wait for, started it), then "exit".
+at_the_prompt() {  # LINE...
+  local command prompt typed=0 line
+  printf -v command '%q ' "$top/tools/wine_run" "$wine_prefix" cmd
+  mkfifo "$work/keyboard"
+  (cd "$work" && exec script -qfec "$command" /dev/null <"$work/keyboard" >"$work/console.out" 2>&1) &
+  local session=$!
+  exec 3>"$work/keyboard"
+  prompt="$(windows_path "$work")>"
+  prompts_shown() { [ "$(grep -oF "$prompt" "$work/console.out" 2>/dev/null | wc -l)" -ge "$1" ]; }
+  for line in "$@" exit; do
+    typed=$((typed + 1))
+    eventually prompts_shown "$typed" ||
+      fail "cmd showed no prompt for line $typed: $(without_cr <"$work/console.out" | tail -n 3)"
+    printf '%s\r' "$line" >&3
+  done
+  eventually game_ended_of "$session" || fail "cmd did not end after exit"
+  exec 3>&-
+  wait "$session"
+}
+game_ended_of() { ! kill -0 "$1" 2>/dev/null; }
+
+at_the_prompt "$(windows_path "${vizer_exe%.exe}") --dir \"$missing\" 2>$out\\launched.err" \
+  "echo %ERRORLEVEL%>$out\\launched.status" \
+  "$(windows_path "${vizer_exe%.exe}") --version >$out\\version.out" \
+  "echo %ERRORLEVEL%>$out\\version.status" \
+  "$(windows_path "$vizer_exe") --dir \"$missing\" 2>$out\\alone.err" \
+  "echo %ERRORLEVEL%>$out\\alone.status"
+
+result() { without_cr <"$work/$1" 2>/dev/null | sed 's/ *$//'; }
+[ "$(result launched.status)" = 1 ] ||
+  fail "cmd got $(result launched.status) from the launcher, not the game's 1"
+[ "$(result launched.err)" = "vizer: $missing is not a directory" ] ||
+  fail "the game, launched, said: $(result launched.err)"
+[ "$(result version.status)" = 0 ] || fail "--version through the launcher gave $(result version.status)"
+[[ $(result version.out) =~ ^vizer\ [0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+  fail "--version through the launcher printed: $(result version.out)"
+# vizer.exe on its own is a Windows program: cmd goes on without its status.
+[ "$(result alone.status)" = 0 ] ||
+  fail "cmd waited for vizer.exe itself (status $(result alone.status)): is it a console program?"
+
+echo "PASS: cmd waits for vizer.com and gets the game's status and output; not so for vizer.exe"
