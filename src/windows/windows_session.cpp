@@ -21,6 +21,14 @@ bool console_changed = false;
 // What one WriteFile takes to a console.
 constexpr std::size_t largest_write = 16 * 1024;
 
+// The console's device for a standard stream that had nowhere to go; one
+// that cannot be opened keeps nowhere to go, as before.
+void to_the_console(std::FILE* stream, const char* device, const char* mode) {
+  if (std::freopen(device, mode, stream) == nullptr) return;
+  // Errors as a console program's are: unbuffered.
+  if (stream == stderr) std::setvbuf(stream, nullptr, _IONBF, 0);
+}
+
 void restore_console() {
   HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   SetConsoleMode(out, mode_before);
@@ -45,9 +53,9 @@ void join_the_terminal() {
   const bool output = handed_over(STD_OUTPUT_HANDLE);
   const bool errors = handed_over(STD_ERROR_HANDLE);
   if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
-  if (!input) std::freopen("CONIN$", "r", stdin);
-  if (!output) std::freopen("CONOUT$", "w", stdout);
-  if (!errors) std::freopen("CONOUT$", "w", stderr);
+  if (!input) to_the_console(stdin, "CONIN$", "r");
+  if (!output) to_the_console(stdout, "CONOUT$", "w");
+  if (!errors) to_the_console(stderr, "CONOUT$", "w");
 }
 
 bool started_from_the_desktop() {
