@@ -25,7 +25,9 @@ arm64_package "$work"
 root=$work/root
 in_root() { "$top/tools/arm64_namespace" chroot "$root" /usr/bin/env HOME=/root "$@"; }
 
-# The machine's own package sources, each file as it is.
+# The machine's own package sources, each file as it is, and its release.
+suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[ -n "$suite" ] || fail "/etc/os-release names no release for mmdebstrap"
 sources=()
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
   [ -s "$file" ] && sources+=("$file")
@@ -35,7 +37,7 @@ done
 # there by mmdebstrap's own hook.
 "$top/tools/arm64_namespace" mmdebstrap --mode=root --arch=arm64 --variant=essential \
   --hook-dir=/usr/share/mmdebstrap/hooks/file-mirror-automount --include="$deb" \
-  bookworm "$root" "${sources[@]}" >"$work/mmdebstrap.log" 2>&1 ||
+  "$suite" "$root" "${sources[@]}" >"$work/mmdebstrap.log" 2>&1 ||
   fail "mmdebstrap could not install the package into an arm64 root:
 $(tail -n 20 "$work/mmdebstrap.log")"
 
