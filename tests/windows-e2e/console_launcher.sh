@@ -17,39 +17,45 @@ windows_programs "$@"
 [ -n "$vizer_exe" ] || skip "built without the window"
 command -v script >/dev/null || fail "script (util-linux) is missing"
 scratch_directory
+# A wine session of the test's own: an interactive cmd on a terminal in the
+# build tree's session upsets the other programs run in it meanwhile.
+own_wine_session
 out=$(windows_path "$work")
 missing="$out\\no such folder"
 
-# Types each line at an interactive cmd.exe on a terminal of script's own
-# once cmd shows its prompt again (it has ended the line before, or for a
-# program it does not wait for, started it), then "exit".
-at_the_prompt() {  # LINE...
-  local command prompt typed=0 line
+# Types commands at an interactive cmd.exe on a terminal of script's own,
+# each followed by a line that writes its exit status (%ERRORLEVEL%) to the
+# file named, and waits for that file before the next. cmd may drop what is
+# typed before it first reads its input: a harmless line is typed again
+# until cmd has run it.
+at_the_prompt() {  # COMMAND STATUS-FILE [COMMAND STATUS-FILE...]
+  local command
   printf -v command '%q ' "$top/tools/wine_run" "$wine_prefix" cmd
   mkfifo "$work/keyboard"
   (cd "$work" && exec script -qfec "$command" /dev/null <"$work/keyboard" >"$work/console.out" 2>&1) &
-  local session=$!
+  local session=$! deadline=$((SECONDS + patience))
   exec 3>"$work/keyboard"
-  prompt="$(windows_path "$work")>"
-  prompts_shown() { [ "$(grep -oF "$prompt" "$work/console.out" 2>/dev/null | wc -l)" -ge "$1" ]; }
-  for line in "$@" exit; do
-    typed=$((typed + 1))
-    eventually prompts_shown "$typed" ||
-      fail "cmd showed no prompt for line $typed: $(without_cr <"$work/console.out" | tail -n 3)"
-    printf '%s\r' "$line" >&3
+  until [ -e "$work/ready" ]; do
+    ((SECONDS < deadline)) || fail "cmd took no input: $(without_cr <"$work/console.out" | tail -n 3)"
+    printf '%s\r' "echo ready>$out\\ready" >&3
+    sleep 0.5
   done
-  eventually game_ended_of "$session" || fail "cmd did not end after exit"
+  while [ $# -gt 0 ]; do
+    printf '%s\r' "$1" "echo %ERRORLEVEL%>$out\\$2" >&3
+    eventually test -e "$work/$2" || fail "cmd did not come to the end of: $1"
+    shift 2
+  done
+  printf 'exit\r' >&3
+  eventually session_ended "$session" || fail "cmd did not end after exit"
   exec 3>&-
   wait "$session"
 }
-game_ended_of() { ! kill -0 "$1" 2>/dev/null; }
+session_ended() { ! kill -0 "$1" 2>/dev/null; }
 
-at_the_prompt "$(windows_path "${vizer_exe%.exe}") --dir \"$missing\" 2>$out\\launched.err" \
-  "echo %ERRORLEVEL%>$out\\launched.status" \
-  "$(windows_path "${vizer_exe%.exe}") --version >$out\\version.out" \
-  "echo %ERRORLEVEL%>$out\\version.status" \
-  "$(windows_path "$vizer_exe") --dir \"$missing\" 2>$out\\alone.err" \
-  "echo %ERRORLEVEL%>$out\\alone.status"
+at_the_prompt \
+  "$(windows_path "${vizer_exe%.exe}") --dir \"$missing\" 2>$out\\launched.err" launched.status \
+  "$(windows_path "${vizer_exe%.exe}") --version >$out\\version.out" version.status \
+  "$(windows_path "$vizer_exe") --dir \"$missing\" 2>$out\\alone.err" alone.status
 
 result() { without_cr <"$work/$1" 2>/dev/null | sed 's/ *$//'; }
 [ "$(result launched.status)" = 1 ] ||
