@@ -60,8 +60,13 @@ at_the_prompt \
 result() { without_cr <"$work/$1" 2>/dev/null | sed 's/ *$//'; }
 [ "$(result launched.status)" = 1 ] ||
   fail "cmd got $(result launched.status) from the launcher, not the game's 1"
-[ "$(result launched.err)" = "vizer: $missing is not a directory" ] ||
-  fail "the game, launched, said: $(result launched.err)"
+# The words are the game's own, as vizer.exe started alone writes them
+# (after cmd has gone on), the folder's name with its blanks intact.
+eventually test -s "$work/alone.err" || fail "vizer.exe alone said nothing"
+[ "$(result launched.err)" = "$(result alone.err)" ] ||
+  fail "the game, launched, said: $(result launched.err); alone: $(result alone.err)"
+[[ $(result launched.err) == "vizer: $missing "* ]] ||
+  fail "the game, launched, did not get the folder's name whole: $(result launched.err)"
 [ "$(result version.status)" = 0 ] || fail "--version through the launcher gave $(result version.status)"
 [[ $(result version.out) =~ ^vizer\ [0-9]+\.[0-9]+\.[0-9]+$ ]] ||
   fail "--version through the launcher printed: $(result version.out)"
