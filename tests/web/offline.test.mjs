@@ -30,9 +30,21 @@ function servedOld(path) {
   utimesSync(path, yearAgo, yearAgo);
 }
 
+// A build's worker as a server dates it when the build is put up: at least
+// a second after the build before. The server's Last-Modified counts whole
+// seconds and http.server sends no ETag, so to the browser's update check
+// (If-Modified-Since) a worker written in the same second as the one before
+// is that same file (304): the new build would never be found.
+let lastWorkerDate = 0;
+function servedNew(path) {
+  lastWorkerDate = Math.max(Math.floor(Date.now() / 1000), lastWorkerDate + 1);
+  utimesSync(path, lastWorkerDate, lastWorkerDate);
+}
+
 // A build of the page in `dir`, told apart from the others by `mark`, which
 // its page.js and its vizer.js each keep in a global of their own, with its
-// worker written by the build's own step; gives the worker's cache name.
+// worker written by the build's own step and dated after the one before;
+// gives the worker's cache name.
 // Only vizer.js is new to the server: had the browser kept another build's
 // page.js by its date, a load would mix the two.
 function markedBuild(dir, mark) {
@@ -45,6 +57,7 @@ function markedBuild(dir, mark) {
     `-DTEMPLATE=${join(top, 'src', 'web', 'service-worker.js.in')}`, '-P', join(top, 'cmake', 'web_offline.cmake')],
     { encoding: 'utf8' });
   assert.equal(written.status, 0, written.stderr);
+  servedNew(join(dir, 'service-worker.js'));
   return cacheNameOf(dir);
 }
 
