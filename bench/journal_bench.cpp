@@ -11,8 +11,8 @@
 #include "host/keystroke.h"
 #include "journal/journal_writer.h"
 #include "journal/journaled_game.h"
-#include "posix/posix_file_system.h"
-#include "posix/posix_journal_storage.h"
+#include "platform/linux/posix_file_system.h"
+#include "platform/linux/posix_journal_storage.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "driver/game_runner.h"
-#include "posix/posix_file_system.h"
+#include "platform/linux/posix_file_system.h"
 #include "screens/solution_overlay.h"
 #include "support/temp_dir.h"
 

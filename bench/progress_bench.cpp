@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "posix/posix_file_system.h"
+#include "platform/linux/posix_file_system.h"
 #include "progress/progress_file.h"
 #include "support/probe_fixture.h"
 #include "support/temp_dir.h"

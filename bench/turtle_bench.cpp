@@ -6,7 +6,7 @@
 #include <string>
 
 #include "display/screen.h"
-#include "posix/posix_file_system.h"
+#include "platform/linux/posix_file_system.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 

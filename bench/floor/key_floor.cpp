@@ -19,7 +19,7 @@
 #include "driver/key_loop.h"
 #include "host/keystroke.h"
 #include "output/frame.h"
-#include "posix/posix_file_system.h"
+#include "platform/linux/posix_file_system.h"
 #include "support/board_fixture.h"
 #include "support/temp_dir.h"
 #include "window/frame_drawing.h"

@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "desktop/system.h"
 #include "driver/game_runner.h"
 #include "driver/key_loop.h"
 #include "host/keystroke.h"
-#include "posix/posix_file_system.h"
+#include "platform/linux/posix_file_system.h"
+#include "platform/system.h"
 #include "support/board_fixture.h"
 #include "support/temp_dir.h"
 #include "window/game_window.h"

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <variant>
 
-#include "desktop/folders.h"
 #include "desktop/front_end_options.h"
+#include "platform/folders.h"
 
 namespace vizer {
 

@@ -1,4 +1,4 @@
-#include "desktop/files.h"
+#include "platform/files.h"
 
 #include "desktop/file_places.h"
 #include "host/failure.h"

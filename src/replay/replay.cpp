@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "desktop/system.h"
+#include "desktop/lock_refusal.h"
 #include "desktop/utf8_path.h"
 #include "host/failure.h"
 #include "host/file_system.h"
@@ -17,6 +17,7 @@
 #include "journal/no_journal.h"
 #include "output/presented_frame.h"
 #include "output/text_dump.h"
+#include "platform/system.h"
 #include "png/png_writer.h"
 #include "replay/replay_host.h"
 #include "replay/state_dump.h"

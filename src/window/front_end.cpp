@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "desktop/desktop_check.h"
+#include "desktop/lock_refusal.h"
 #include "desktop/settings_file.h"
 #include "desktop/speech_queue.h"
-#include "desktop/system.h"
 #include "journal/journaled_game.h"
 #include "output/ansi_screen.h"
+#include "platform/system.h"
 #include "window/game_window.h"
 #include "window/not_started.h"
 #include "window/real_num_lock.h"
@@ -165,8 +166,8 @@ int run_front_end(const FrontEndOptions& options) {
     SDL_PushEvent(&event);
   });
 
-  const int status = play_in_window(*window, signal_event, places, warnings,
-                                    speech_start(remembered, options));
+  const int status =
+      play_in_window(*window, signal_event, places, warnings, speech_start(remembered, options));
   if (!places.settings_file.empty()) {
     const WindowSettings chosen =
         remembered_after(remembered, options, window->opened_scale(), window->at_end());

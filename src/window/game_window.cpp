@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "desktop/system.h"
 #include "desktop/window_scale.h"
+#include "platform/system.h"
 #include "window/frame_drawing.h"
-#include "window/native_window.h"
+#include "window/sdl_native_window.h"
 #include "window/window_size.h"
 
 namespace vizer {

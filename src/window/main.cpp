@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "desktop/front_end_options.h"
-#include "desktop/system.h"
+#include "platform/system.h"
 #include "window/front_end.h"
 #include "window/not_started.h"
 

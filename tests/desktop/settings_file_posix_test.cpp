@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "desktop/settings_file.h"
-#include "desktop/system.h"
+#include "platform/system.h"
 #include "support/temp_dir.h"
 
 namespace vizer {

@@ -1,0 +1,99 @@
+// One game per progress file on Windows. The lock is a byte-range lock
+// (LockFileEx) on a hidden file, .vizer5.sav.lock, in the directory of the
+// file vizer5.sav leads to, so that a game started in that folder and one
+// started where a link leads to the same file both meet it. Windows lets go
+// of such a lock when its handle closes, as it does for a process however it
+// ends, and the file goes with the last handle (delete on close). A file of
+// several hard links may be reached from other folders too: it is locked
+// itself as well, on a byte of its own far past any data (locks on Windows
+// keep others from the bytes they cover), apart from the one a save in
+// place locks for a moment. It is opened sharing everything, so that the
+// game's own saves, and any reader, go on as before. A file of one link is
+// not held open, since Windows renames no file over one that is open; so a
+// hard link made to it while a game plays is beyond the lock here. A lock
+// the system cannot take for any reason but another game's refuses the
+// game.
+
+#include <windows.h>
+
+#include "host/failure.h"
+#include "platform/system.h"
+#include "platform/windows/handle.h"
+#include "platform/windows/link_target.h"
+#include "platform/windows/wide_text.h"
+#include "platform/windows/windows_errors.h"
+#include "progress/progress_file.h"
+
+namespace vizer {
+namespace {
+
+constexpr std::wstring_view lock_file_name = L".vizer5.sav.lock";
+constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// The byte of the progress file that the game's lock covers: the one past
+// the byte a save in place locks (windows_file_system.cpp).
+constexpr DWORD locked_byte_high = 0x40000000;
+constexpr DWORD locked_byte_low = 1;
+// A lock file that the last game is just letting go of cannot be opened for
+// a moment; after that, a directory that takes no file has no lock.
+constexpr int open_attempts = 10;
+constexpr DWORD open_pause_ms = 10;
+
+class WindowsGameLock : public GameLock {
+ public:
+  Handle directory;
+  Handle file;
+};
+
+bool lock_byte(HANDLE file, DWORD high, DWORD low) {
+  OVERLAPPED at{};
+  at.OffsetHigh = high;
+  at.Offset = low;
+  return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
+}
+
+Handle open_lock_file(const std::wstring& directory) {
+  const std::wstring path = joined(directory, lock_file_name);
+  for (int attempt = 0;; ++attempt) {
+    Handle file = open_file(path, GENERIC_READ | GENERIC_WRITE | DELETE, share_all, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE);
+    if (file || GetLastError() != ERROR_ACCESS_DENIED || attempt + 1 == open_attempts) return file;
+    Sleep(open_pause_ms);
+  }
+}
+
+// Why the system did not take a lock.
+ProgressLock refused(DWORD error) {
+  return {nullptr, error == ERROR_LOCK_VIOLATION ? std::string() : windows_error_text(error)};
+}
+
+}  // namespace
+
+ProgressLock lock_progress_file(const std::string& folder) {
+  auto lock = std::make_unique<WindowsGameLock>();
+  try {
+    const Target target =
+        resolve_target(directory_path(folder), widened(progress_file_name).value_or(L""));
+    // The file of several links first: a game refused there has made no
+    // lock file of its own to remove again. A file this game cannot open it
+    // cannot save over.
+    if (target.existing && target.existing->nNumberOfLinks > 1) {
+      lock->file = open_file(target.path(), GENERIC_READ, share_all, OPEN_EXISTING, 0);
+      if (lock->file && !lock_byte(lock->file.get(), locked_byte_high, locked_byte_low)) {
+        return refused(GetLastError());
+      }
+    }
+    lock->directory = open_lock_file(target.directory);
+    if (!lock->directory) {
+      // A directory that takes no new file: a game saves there only in
+      // place, into the file locked above.
+      if (GetLastError() == ERROR_ACCESS_DENIED) return {std::move(lock), {}};
+      return refused(GetLastError());
+    }
+    if (!lock_byte(lock->directory.get(), 0, 0)) return refused(GetLastError());
+  } catch (const Failure&) {
+    // A folder or a link that leads nowhere: the game will say so itself.
+  }
+  return {std::move(lock), {}};
+}
+
+}  // namespace vizer
