@@ -11,6 +11,7 @@
 
 #include "host/file_system.h"
 #include "host/journal_storage.h"
+#include "platform/file_calls.h"
 
 namespace vizer {
 
@@ -34,15 +35,18 @@ struct NewFile {
   std::string reason;         // why none was made, when the name was free
 };
 
+// The game's folder and the files by path of one system, over the calls of
+// that system's.
 class Files {
  public:
+  explicit Files(const FileCalls& calls) : calls_(calls) {}
   virtual ~Files() = default;
 
   // The game's own files (vizer5.sav) in that folder.
-  virtual std::unique_ptr<FileSystem> game_files(const std::string& folder) const = 0;
+  std::unique_ptr<FileSystem> game_files(const std::string& folder) const;
 
   // The journal of the game played in that folder, beside its vizer5.sav.
-  virtual std::unique_ptr<JournalStorage> journal_storage(const std::string& folder) const = 0;
+  std::unique_ptr<JournalStorage> journal_storage(const std::string& folder) const;
 
   // The whole file, when it is a plain file of at most `longest` bytes; it
   // is opened without waiting, so a FIFO under the name holds nothing up.
@@ -60,6 +64,9 @@ class Files {
   virtual NewFile create_new_file(const std::string& path) const = 0;
 
   virtual void remove_file(const std::string& path) const = 0;
+
+ private:
+  const FileCalls& calls_;
 };
 
 }  // namespace vizer

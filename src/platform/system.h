@@ -30,6 +30,9 @@
 namespace vizer {
 
 const Files& system_files();
+// The calls system_files() makes on the game's files, for the tests of the
+// save and the journal.
+const FileCalls& system_file_calls();
 const Folders& system_folders();
 
 // The lock on the progress file of the game played in that folder, or why

@@ -91,13 +91,18 @@ TEST_F(Journal, ADirectoryUnderTheNameIsNoJournal) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.path() / journal));
 }
 
-TEST_F(Journal, AMissingDirectoryFailsWithoutThrowing) {
+// A missing directory is "Path not found", as for the progress file, and
+// never thrown.
+TEST_F(Journal, AMissingDirectoryIsPathNotFound) {
   NativeJournalStorage nowhere((dir.path() / "gone").string());
-  EXPECT_FALSE(nowhere.read(10).found);
-  EXPECT_NE(nowhere.begin("x"), 0);
+  const auto contents = nowhere.read(10);
+  EXPECT_FALSE(contents.found);
+  EXPECT_EQ(contents.failure, failure::path_not_found);
+  EXPECT_EQ(nowhere.begin("x"), failure::path_not_found);
+  EXPECT_EQ(nowhere.append("x"), failure::path_not_found);
   int failure = 0;
   EXPECT_FALSE(nowhere.keep_aside(failure));
-  EXPECT_NE(failure, 0);
+  EXPECT_EQ(failure, failure::path_not_found);
   nowhere.remove();
 }
 

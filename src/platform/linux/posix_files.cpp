@@ -10,19 +10,9 @@
 #include <cstring>
 
 #include "platform/linux/descriptor.h"
-#include "platform/linux/posix_file_system.h"
-#include "platform/linux/posix_journal_storage.h"
 #include "platform/system.h"
 
 namespace vizer {
-
-std::unique_ptr<FileSystem> PosixFiles::game_files(const std::string& folder) const {
-  return std::make_unique<PosixFileSystem>(folder);
-}
-
-std::unique_ptr<JournalStorage> PosixFiles::journal_storage(const std::string& folder) const {
-  return std::make_unique<PosixJournalStorage>(folder);
-}
 
 SmallFile PosixFiles::read_small_file(const std::string& path, std::size_t longest) const {
   SmallFile result;
@@ -79,7 +69,7 @@ void PosixFiles::remove_file(const std::string& path) const {
 }
 
 const Files& system_files() {
-  static const PosixFiles files;
+  static const PosixFiles files(system_file_calls());
   return files;
 }
 

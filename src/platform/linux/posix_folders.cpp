@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "desktop/file_places.h"
 #include "platform/linux/xdg_directories.h"
+#include "platform/paths.h"
 #include "platform/system.h"
 
 namespace vizer {

@@ -1,6 +1,6 @@
 #include "platform/linux/xdg_directories.h"
 
-#include "desktop/file_places.h"
+#include "platform/paths.h"
 
 namespace vizer {
 namespace {

@@ -11,8 +11,6 @@
 #include "platform/windows/handle.h"
 #include "platform/windows/wide_text.h"
 #include "platform/windows/windows_errors.h"
-#include "platform/windows/windows_file_system.h"
-#include "platform/windows/windows_journal_storage.h"
 
 namespace vizer {
 namespace {
@@ -33,14 +31,6 @@ std::optional<std::wstring> wide_path(const std::string& path) {
 const std::string not_utf8 = "the name is no valid UTF-8";
 
 }  // namespace
-
-std::unique_ptr<FileSystem> WindowsFiles::game_files(const std::string& folder) const {
-  return std::make_unique<WindowsFileSystem>(folder);
-}
-
-std::unique_ptr<JournalStorage> WindowsFiles::journal_storage(const std::string& folder) const {
-  return std::make_unique<WindowsJournalStorage>(folder);
-}
 
 SmallFile WindowsFiles::read_small_file(const std::string& path, std::size_t longest) const {
   SmallFile result;
@@ -114,7 +104,7 @@ void WindowsFiles::remove_file(const std::string& path) const {
 }
 
 const Files& system_files() {
-  static const WindowsFiles files;
+  static const WindowsFiles files(system_file_calls());
   return files;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/system.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/link_target.h"
+#include "platform/windows/save_lock.h"
 #include "platform/windows/wide_text.h"
 #include "platform/windows/windows_errors.h"
 #include "progress/progress_file.h"
@@ -29,10 +30,6 @@ namespace {
 
 constexpr std::wstring_view lock_file_name = L".vizer5.sav.lock";
 constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-// The byte of the progress file that the game's lock covers: the one past
-// the byte a save in place locks (windows_file_system.cpp).
-constexpr DWORD locked_byte_high = 0x40000000;
-constexpr DWORD locked_byte_low = 1;
 // A lock file that the last game is just letting go of cannot be opened for
 // a moment; after that, a directory that takes no file has no lock.
 constexpr int open_attempts = 10;
@@ -43,13 +40,6 @@ class WindowsGameLock : public GameLock {
   Handle directory;
   Handle file;
 };
-
-bool lock_byte(HANDLE file, DWORD high, DWORD low) {
-  OVERLAPPED at{};
-  at.OffsetHigh = high;
-  at.Offset = low;
-  return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at) != 0;
-}
 
 Handle open_lock_file(const std::wstring& directory) {
   const std::wstring path = joined(directory, lock_file_name);
@@ -78,7 +68,7 @@ ProgressLock lock_progress_file(const std::string& folder) {
     // cannot save over.
     if (target.existing && target.existing->nNumberOfLinks > 1) {
       lock->file = open_file(target.path(), GENERIC_READ, share_all, OPEN_EXISTING, 0);
-      if (lock->file && !lock_byte(lock->file.get(), locked_byte_high, locked_byte_low)) {
+      if (lock->file && !lock_byte(lock->file.get(), game_lock_high, game_lock_low)) {
         return refused(GetLastError());
       }
     }

@@ -1,4 +1,5 @@
-#include "platform/linux/posix_journal_storage.h"
+// What the journal keeps on Linux besides what every system keeps
+// (tests/platform/journal_storage_test.cpp).
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "host/failure.h"
+#include "support/native_file_system.h"
 #include "support/temp_dir.h"
 
 namespace vizer {
@@ -19,7 +21,7 @@ const std::string journal(journal_file_name);
 
 struct PosixJournal : ::testing::Test {
   TempDir dir;
-  PosixJournalStorage storage{dir.path().string()};
+  NativeJournalStorage storage{dir.path().string()};
 };
 
 TEST_F(PosixJournal, IsForThePlayerAlone) {
@@ -47,12 +49,6 @@ TEST_F(PosixJournal, OnlyAPlainFileIsRead) {
   // Nor is one written through a link.
   EXPECT_NE(storage.append("more"), 0);
   EXPECT_EQ(dir.read("elsewhere"), "bytes of another file");
-}
-
-// A missing directory is no file found, as for the progress file.
-TEST_F(PosixJournal, AMissingDirectoryIsFileNotFound) {
-  PosixJournalStorage nowhere((dir.path() / "gone").string());
-  EXPECT_EQ(nowhere.begin("x"), failure::file_not_found);
 }
 
 }  // namespace

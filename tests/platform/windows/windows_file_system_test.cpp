@@ -1,4 +1,6 @@
-#include "platform/windows/windows_file_system.h"
+// What a save keeps on Windows besides what every system keeps
+// (tests/platform/file_system_test.cpp): the names Windows takes, read-only
+// and held files, attributes.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -11,30 +13,13 @@
 
 #include "host/failure.h"
 #include "support/native_files.h"
+#include "support/system_files.h"
 
 namespace vizer {
 namespace {
 
-using testing::failure_of;
+using testing::Held;
 using testing::read_all;
-
-// A handle of the test's own on a file, closed when it goes.
-class Held {
- public:
-  Held(const std::filesystem::path& path, DWORD access, DWORD share)
-      : handle_(CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING, 0, nullptr)) {}
-  ~Held() { release(); }
-  Held(const Held&) = delete;
-  Held& operator=(const Held&) = delete;
-  bool held() const { return handle_ != INVALID_HANDLE_VALUE; }
-  void release() {
-    if (held()) CloseHandle(handle_);
-    handle_ = INVALID_HANDLE_VALUE;
-  }
-
- private:
-  HANDLE handle_;
-};
 
 class WindowsFiles : public testing::NativeFiles {
  protected:
@@ -49,16 +34,6 @@ class WindowsFiles : public testing::NativeFiles {
   }
   DWORD attributes_of(const std::string& name) const {
     return GetFileAttributesW((dir.path() / name).c_str());
-  }
-  BY_HANDLE_FILE_INFORMATION status_of(const std::string& name) const {
-    BY_HANDLE_FILE_INFORMATION status{};
-    HANDLE handle = CreateFileW((dir.path() / name).c_str(), 0,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
-    EXPECT_NE(handle, INVALID_HANDLE_VALUE) << name;
-    EXPECT_TRUE(GetFileInformationByHandle(handle, &status)) << name;
-    CloseHandle(handle);
-    return status;
   }
 };
 
@@ -128,25 +103,6 @@ TEST_F(WindowsFiles, ReadOnlyAndHeldFilesAreRefused) {
   EXPECT_EQ(names(), std::vector<std::string>{"vizer5.sav"});
 }
 
-// The bytes being written are in a hidden temporary until they are
-// complete; the commit puts them in place and leaves nothing else.
-TEST_F(WindowsFiles, CommitReplacesTheOldFileAndLeavesNothingElse) {
-  dir.write("vizer5.sav", "old");
-  auto out = files.open_output("vizer5.sav");
-  out->write("new");
-  EXPECT_EQ(dir.read("vizer5.sav"), "old");
-  const std::vector<std::string> during = names();
-  ASSERT_EQ(during.size(), 2u);
-  const std::string& temporary = during[0];
-  EXPECT_TRUE(temporary.starts_with(".vizer5.sav.") && temporary.ends_with(".tmp")) << temporary;
-  EXPECT_NE(attributes_of(temporary) & FILE_ATTRIBUTE_HIDDEN, 0u);
-  out->commit();
-  out.reset();
-  EXPECT_EQ(dir.read("vizer5.sav"), "new");
-  EXPECT_EQ(attributes_of("vizer5.sav") & FILE_ATTRIBUTE_HIDDEN, 0u);
-  EXPECT_EQ(names(), std::vector<std::string>{"vizer5.sav"});
-}
-
 // The old file's attributes stay with the name: a save replaces the bytes,
 // not what the player made of the file. Like any change, it marks the file
 // for the next backup (the archive attribute).
@@ -164,131 +120,6 @@ TEST_F(WindowsFiles, KeepsTheAttributesOfTheOldFile) {
   }
   save("brand new", "other");
   EXPECT_EQ(attributes_of("other") & looked_at, DWORD{FILE_ATTRIBUTE_ARCHIVE});
-}
-
-// A symbolic link stays what it is, and the file it leads to receives the
-// save.
-TEST_F(WindowsFiles, ASymbolicLinkStaysAndItsFileReceivesTheSave) {
-  std::filesystem::create_directory(dir.path() / "sub");
-  dir.write("sub/real.sav", "old");
-  // Windows lets only some players make symbolic links, and wine makes
-  // none (but the save into a POSIX one is tested in e2e.save_faults).
-  CreateSymbolicLinkW((dir.path() / "vizer5.sav").c_str(), L"sub\\real.sav", 0);
-  const DWORD made = attributes_of("vizer5.sav");
-  if (made == INVALID_FILE_ATTRIBUTES || (made & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-    GTEST_SKIP() << "no symbolic link can be made here";
-  }
-  const CommitReport report = save("new");
-  EXPECT_EQ(report.durability_failure, 0);
-  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "vizer5.sav"));
-  EXPECT_EQ(dir.read("sub/real.sav"), "new");
-  EXPECT_EQ(names(), (std::vector<std::string>{"sub", "vizer5.sav"}));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "sub"), {}), 1);
-}
-
-// Every name of a file with several hard links sees the save, whether the new
-// bytes are fewer or more than the old.
-TEST_F(WindowsFiles, AFileOfSeveralLinksIsWrittenInPlace) {
-  for (const auto& [before, after] : std::vector<std::pair<std::string, std::string>>{
-           {"old bytes, many of them", "new"}, {"old", "new bytes, more of them"}}) {
-    SCOPED_TRACE(before);
-    std::filesystem::remove(dir.path() / "other");
-    dir.write("vizer5.sav", before);
-    std::filesystem::create_hard_link(dir.path() / "vizer5.sav", dir.path() / "other");
-    const auto index = [&](const std::string& name) {
-      const BY_HANDLE_FILE_INFORMATION s = status_of(name);
-      return (std::uint64_t{s.nFileIndexHigh} << 32) | s.nFileIndexLow;
-    };
-    const std::uint64_t file = index("vizer5.sav");
-
-    EXPECT_EQ(save(after).durability_failure, 0);
-    EXPECT_EQ(dir.read("vizer5.sav"), after);
-    EXPECT_EQ(dir.read("other"), after);
-    EXPECT_EQ(index("vizer5.sav"), file);
-    EXPECT_EQ(status_of("other").nNumberOfLinks, 2u);
-    EXPECT_EQ(names().size(), 2u);
-  }
-}
-
-// What a killed save left (a temporary of its own name pattern that no live
-// game holds locked) goes at the next save; nothing else does, and another
-// game's save in progress goes on.
-TEST_F(WindowsFiles, TheNextSaveSweepsAwayStaleTemporariesOnly) {
-  const std::vector<std::string> stale = {".vizer5.sav.Ab12Cd.tmp", ".vizer5.sav.zzzzzz.tmp"};
-  const std::vector<std::string> kept = {
-      "vizer5.sav.backup",      ".vizer5.sav.tmp",   ".vizer5.sav.Ab12C.tmp",
-      ".vizer5.sav.Ab-12C.tmp", ".other.Ab12Cd.tmp", "vizer5.sav.Ab12Cd",
-  };
-  for (const auto& name : stale) dir.write(name, "stale");
-  for (const auto& name : kept) dir.write(name, "kept");
-  WindowsFileSystem other_game(dir.path().string());
-  auto other_save = other_game.open_output("vizer5.sav");
-  other_save->write("other");
-
-  save("new");
-  std::vector<std::string> expected = kept;
-  expected.push_back("vizer5.sav");
-  std::sort(expected.begin(), expected.end());
-  std::vector<std::string> found = names();
-  // The other game's temporary, still being written.
-  ASSERT_EQ(found.size(), expected.size() + 1);
-  EXPECT_EQ(dir.read("vizer5.sav"), "new");
-
-  other_save->commit();
-  EXPECT_EQ(names(), expected);
-  EXPECT_EQ(dir.read("vizer5.sav"), "other");
-}
-
-// A file that stood under the name but could not be read is never written
-// over: the save keeps it beside the new one, under a name no other file has.
-TEST_F(WindowsFiles, AFileThatCouldNotBeReadIsKeptAside) {
-  struct KeepCase {
-    const char* name;
-    std::vector<std::string> taken;
-    std::string kept;
-    bool linked;  // the file has a second hard link
-  };
-  const std::vector<KeepCase> cases = {
-      {"first", {}, "vizer5.sav.unreadable", false},
-      {"name taken", {"vizer5.sav.unreadable"}, "vizer5.sav.unreadable.1", false},
-      {"two taken",
-       {"vizer5.sav.unreadable", "vizer5.sav.unreadable.1"},
-       "vizer5.sav.unreadable.2",
-       false},
-      {"several links", {}, "vizer5.sav.unreadable", true},
-  };
-  for (const KeepCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (const auto& name : names()) std::filesystem::remove(dir.path() / name);
-    for (const auto& name : c.taken) dir.write(name, "taken");
-    dir.write("vizer5.sav", "old");
-    if (c.linked) {
-      std::filesystem::create_hard_link(dir.path() / "vizer5.sav", dir.path() / "other");
-    }
-    // Held by another program that shares it with nobody while the game
-    // starts.
-    WindowsFileSystem game_files(dir.path().string());
-    Held held(dir.path() / "vizer5.sav", GENERIC_READ, 0);
-    ASSERT_TRUE(held.held());
-    EXPECT_EQ(failure_of([&] { game_files.open_input("vizer5.sav"); }), failure::permission_denied);
-    held.release();
-
-    auto out = game_files.open_output("vizer5.sav");
-    out->write("new");
-    EXPECT_EQ(out->commit().kept_unreadable_as, c.kept);
-    EXPECT_EQ(dir.read("vizer5.sav"), "new");
-    EXPECT_EQ(dir.read(c.kept), "old");
-    if (c.linked) {
-      EXPECT_EQ(dir.read("other"), "old");
-    }
-    for (const auto& name : c.taken) EXPECT_EQ(dir.read(name), "taken");
-
-    // Once replaced, the name holds the game's own file.
-    auto again = game_files.open_output("vizer5.sav");
-    again->write("newer");
-    EXPECT_EQ(again->commit().kept_unreadable_as, "");
-    EXPECT_EQ(names().size(), c.taken.size() + 2 + (c.linked ? 1 : 0));
-  }
 }
 
 }  // namespace

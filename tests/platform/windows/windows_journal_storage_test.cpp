@@ -1,10 +1,12 @@
-#include "platform/windows/windows_journal_storage.h"
+// What the journal keeps on Windows besides what every system keeps
+// (tests/platform/journal_storage_test.cpp).
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 
+#include "support/native_file_system.h"
 #include "support/temp_dir.h"
 
 namespace vizer {
@@ -15,7 +17,7 @@ namespace {
 TEST(WindowsJournal, IsHiddenAndBegunAnewOverItself) {
   testing::TempDir dir;
   const std::string journal(journal_file_name);
-  WindowsJournalStorage storage(dir.path().string());
+  NativeJournalStorage storage(dir.path().string());
   for (const char* bytes : {"a first journal, the longer", "second"}) {
     ASSERT_EQ(storage.begin(bytes), 0);
     EXPECT_EQ(dir.read(journal), bytes);

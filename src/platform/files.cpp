@@ -1,9 +1,19 @@
 #include "platform/files.h"
 
-#include "desktop/file_places.h"
 #include "host/failure.h"
+#include "platform/directory_file_system.h"
+#include "platform/directory_journal_storage.h"
+#include "platform/paths.h"
 
 namespace vizer {
+
+std::unique_ptr<FileSystem> Files::game_files(const std::string& folder) const {
+  return std::make_unique<DirectoryFileSystem>(folder, calls_);
+}
+
+std::unique_ptr<JournalStorage> Files::journal_storage(const std::string& folder) const {
+  return std::make_unique<DirectoryJournalStorage>(folder, calls_);
+}
 
 std::optional<std::string> Files::replace_file(const std::string& path,
                                                std::string_view text) const {
