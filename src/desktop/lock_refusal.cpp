@@ -12,7 +12,7 @@ std::string progress_file_shown(const std::string& folder) {
   return utf8_of_path(absolute.lexically_normal() / path_of_utf8(progress_file_name));
 }
 
-std::string lock_refusal(const ProgressLock& lock, const std::string& folder) {
+std::string lock_refusal(const GameLockClaim& lock, const std::string& folder) {
   if (lock.failure.empty()) return "vizer is already running with " + progress_file_shown(folder);
   return "vizer cannot make sure that no other game plays on " + progress_file_shown(folder) +
          ": " + lock.failure;

@@ -1,5 +1,6 @@
 #pragma once
-// What a game refused its lock on the progress file says (platform/game_lock.h).
+// What a game refused its lock on the progress file says
+// (platform/game_lock.h).
 
 #include <string>
 
@@ -11,6 +12,6 @@ namespace vizer {
 std::string progress_file_shown(const std::string& folder);
 
 // What a game refused its lock says, for the folder's progress file.
-std::string lock_refusal(const ProgressLock& lock, const std::string& folder);
+std::string lock_refusal(const GameLockClaim& lock, const std::string& folder);
 
 }  // namespace vizer

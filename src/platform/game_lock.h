@@ -1,5 +1,5 @@
 #pragma once
-// One game per progress file. A second game on the same vizer5.sav (the same
+// One game per progress file. A second game on the same file (the same
 // folder, or a link to the same file) would save over the first one's work
 // without a word, so it refuses to start instead; so does a game whose lock
 // the system could not take, since it could not tell.
@@ -17,8 +17,8 @@ class GameLock {
   virtual ~GameLock() = default;
 };
 
-// The lock on a folder's progress file, or why the game may not have it.
-struct ProgressLock {
+// The lock on the file a game plays on, or why the game may not have it.
+struct GameLockClaim {
   std::unique_ptr<GameLock> held;  // null when refused
   // Why the system could not take it; empty when another game holds it.
   std::string failure;

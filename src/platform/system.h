@@ -35,11 +35,11 @@ const Files& system_files();
 const FileCalls& system_file_calls();
 const Folders& system_folders();
 
-// The lock on the progress file of the game played in that folder, or why
-// not: another game holds it, or the system could not take it. A folder
-// that is not there, or one where no game could save, gets a lock that
-// holds nothing.
-ProgressLock lock_progress_file(const std::string& folder);
+// The lock on the file `file` of the game played in that folder (the file
+// its links lead to), or why not: another game holds it, or the system
+// could not take it. A folder that is not there, or one where no game could
+// save, gets a lock that holds nothing.
+GameLockClaim lock_game_file(const std::string& folder, std::string_view file);
 
 // Watches from now on; made before SDL starts any thread of its own, since a
 // POSIX signal goes to any thread that does not block it.

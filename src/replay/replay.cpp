@@ -19,6 +19,7 @@
 #include "output/text_dump.h"
 #include "platform/system.h"
 #include "png/png_writer.h"
+#include "progress/progress_file.h"
 #include "replay/replay_host.h"
 #include "replay/state_dump.h"
 
@@ -91,7 +92,7 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
   // A replay reads and saves the progress file, and keeps its journal with
   // --journal, as a game does: beside a game, or another replay, it would
   // write over their work.
-  const ProgressLock lock = lock_progress_file(options.dir);
+  const GameLockClaim lock = lock_game_file(options.dir, progress_file_name);
   if (!lock.held) {
     err << "vizer-replay: " << lock_refusal(lock, options.dir) << "\n";
     return 1;

@@ -19,6 +19,7 @@
 #include "journal/journaled_game.h"
 #include "output/ansi_screen.h"
 #include "platform/system.h"
+#include "progress/progress_file.h"
 #include "window/game_window.h"
 #include "window/not_started.h"
 #include "window/real_num_lock.h"
@@ -130,7 +131,7 @@ int run_front_end(const FrontEndOptions& options) {
     return 1;
   }
   // Before anything is read or written: a second game touches nothing.
-  const ProgressLock lock = lock_progress_file(places.game.path);
+  const GameLockClaim lock = lock_game_file(places.game.path, progress_file_name);
   if (!lock.held) {
     const std::string message = lock_refusal(lock, places.game.path);
     std::cerr << message << "\n";

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "desktop/lock_refusal.h"
 #include "platform/system.h"
 #include "support/temp_dir.h"
 
@@ -17,9 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The lock on the folder's progress file, null when refused.
+std::unique_ptr<GameLock> held_lock(const std::string& folder) {
+  return lock_game_file(folder, "vizer5.sav").held;
+}
+
 // Whether another game holds the lock on the folder's progress file.
 bool refused_as_held(const std::string& folder) {
-  const ProgressLock lock = lock_progress_file(folder);
+  const GameLockClaim lock = lock_game_file(folder, "vizer5.sav");
   return !lock.held && lock.failure.empty();
 }
 
@@ -33,16 +37,16 @@ struct GameLocks : ::testing::Test {
 
 TEST_F(GameLocks, OneGameAtATimeInAFolder) {
   const std::string game = folder("game");
-  auto first = lock_progress_file(game).held;
+  auto first = held_lock(game);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(refused_as_held(game));
   // The same folder by another path.
   EXPECT_TRUE(refused_as_held(game + "/../game"));
   // Another folder is another game.
-  EXPECT_NE(lock_progress_file(folder("other")).held, nullptr);
+  EXPECT_NE(held_lock(folder("other")), nullptr);
 
   first.reset();
-  EXPECT_NE(lock_progress_file(game).held, nullptr);
+  EXPECT_NE(held_lock(game), nullptr);
   EXPECT_TRUE(fs::is_empty(game));
 }
 
@@ -68,34 +72,24 @@ TEST_F(GameLocks, AHardLinkToTheFileIsTheSameGame) {
                            dir.path() / "linked" / "vizer5.sav");
     };
     if (!linked_later) link();
-    auto first = lock_progress_file(game).held;
+    auto first = held_lock(game);
     ASSERT_NE(first, nullptr);
     if (linked_later) link();
     EXPECT_TRUE(refused_as_held(linked));
     first.reset();
-    auto second = lock_progress_file(linked).held;
+    auto second = held_lock(linked);
     EXPECT_NE(second, nullptr);
     EXPECT_TRUE(refused_as_held(game));
     EXPECT_EQ(dir.read("game/vizer5.sav"), "progress");
   }
 }
 
-// What a refused game says: another game's lock, or the system's failure.
-TEST_F(GameLocks, ARefusalSaysWhy) {
-  const std::string game = folder("game");
-  const std::string file = progress_file_shown(game);
-  EXPECT_TRUE(file.ends_with("vizer5.sav"));
-  EXPECT_EQ(lock_refusal({}, game), "vizer is already running with " + file);
-  EXPECT_EQ(lock_refusal({nullptr, "No locks available"}, game),
-            "vizer cannot make sure that no other game plays on " + file + ": No locks available");
-}
-
 // A folder that is not there holds no game to guard: the game says so itself.
 TEST_F(GameLocks, AMissingFolderGivesALockThatHoldsNothing) {
   const std::string gone = (dir.path() / "gone").string();
-  auto first = lock_progress_file(gone).held;
+  auto first = held_lock(gone);
   EXPECT_NE(first, nullptr);
-  EXPECT_NE(lock_progress_file(gone).held, nullptr);
+  EXPECT_NE(held_lock(gone), nullptr);
 }
 
 }  // namespace

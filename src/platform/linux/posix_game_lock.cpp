@@ -1,5 +1,5 @@
-// One game per progress file on a POSIX system. The lock is taken on the
-// directory that holds the file vizer5.sav leads to, following its links, so
+// One game per progress file on Linux. The lock is taken on the directory
+// that holds the file the game's file leads to, following its links, so
 // that a game started in that folder and one started where a link leads to
 // the same file both find it; flock locks go with the process, however it
 // ends. The file itself is locked as well (an open file description lock,
@@ -20,7 +20,6 @@
 #include "host/failure.h"
 #include "platform/linux/link_target.h"
 #include "platform/system.h"
-#include "progress/progress_file.h"
 
 namespace vizer {
 namespace {
@@ -36,17 +35,16 @@ bool held_elsewhere(int error) {
 }
 
 // Why the system did not take a lock.
-ProgressLock refused(int error) {
+GameLockClaim refused(int error) {
   return {nullptr, held_elsewhere(error) ? std::string() : std::strerror(error)};
 }
 
 }  // namespace
 
-ProgressLock lock_progress_file(const std::string& folder) {
+GameLockClaim lock_game_file(const std::string& folder, std::string_view file) {
   auto lock = std::make_unique<PosixGameLock>();
   try {
-    const Target target =
-        resolve_target(open_directory(AT_FDCWD, folder), std::string(progress_file_name));
+    const Target target = resolve_target(open_directory(AT_FDCWD, folder), std::string(file));
     lock->directory =
         Descriptor(::openat(target.directory.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (lock->directory.get() < 0) return {nullptr, std::strerror(errno)};

@@ -1,18 +1,18 @@
 // One game per progress file on Windows. The lock is a byte-range lock
-// (LockFileEx) on a hidden file, .vizer5.sav.lock, in the directory of the
-// file vizer5.sav leads to, so that a game started in that folder and one
-// started where a link leads to the same file both meet it. Windows lets go
-// of such a lock when its handle closes, as it does for a process however it
-// ends, and the file goes with the last handle (delete on close). A file of
-// several hard links may be reached from other folders too: it is locked
-// itself as well, on a byte of its own far past any data (locks on Windows
-// keep others from the bytes they cover), apart from the one a save in
-// place locks for a moment. It is opened sharing everything, so that the
-// game's own saves, and any reader, go on as before. A file of one link is
-// not held open, since Windows renames no file over one that is open; so a
-// hard link made to it while a game plays is beyond the lock here. A lock
-// the system cannot take for any reason but another game's refuses the
-// game.
+// (LockFileEx) on a hidden file named after the game's file
+// (.vizer5.sav.lock) in the directory of the file that the game's file
+// leads to, so that a game started in that folder and one started where a
+// link leads to the same file both meet it. Windows lets go of such a lock
+// when its handle closes, as it does for a process however it ends, and the
+// file goes with the last handle (delete on close). A file of several hard
+// links may be reached from other folders too: it is locked itself as well,
+// on a byte of its own far past any data (save_lock.h), apart from the one a
+// save in place locks for a moment. It is opened sharing everything, so
+// that the game's own saves, and any reader, go on as before. A file of one
+// link is not held open, since Windows renames no file over one that is
+// open; so a hard link made to it while a game plays is beyond the lock
+// here. A lock the system cannot take for any reason but another game's
+// refuses the game.
 
 #include <windows.h>
 
@@ -23,12 +23,10 @@
 #include "platform/windows/save_lock.h"
 #include "platform/windows/wide_text.h"
 #include "platform/windows/windows_errors.h"
-#include "progress/progress_file.h"
 
 namespace vizer {
 namespace {
 
-constexpr std::wstring_view lock_file_name = L".vizer5.sav.lock";
 constexpr DWORD share_all = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // A lock file that the last game is just letting go of cannot be opened for
 // a moment; after that, a directory that takes no file has no lock.
@@ -41,8 +39,8 @@ class WindowsGameLock : public GameLock {
   Handle file;
 };
 
-Handle open_lock_file(const std::wstring& directory) {
-  const std::wstring path = joined(directory, lock_file_name);
+Handle open_lock_file(const std::wstring& directory, std::wstring_view game_file) {
+  const std::wstring path = joined(directory, L"." + std::wstring(game_file) + L".lock");
   for (int attempt = 0;; ++attempt) {
     Handle file = open_file(path, GENERIC_READ | GENERIC_WRITE | DELETE, share_all, OPEN_ALWAYS,
                             FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE);
@@ -52,17 +50,17 @@ Handle open_lock_file(const std::wstring& directory) {
 }
 
 // Why the system did not take a lock.
-ProgressLock refused(DWORD error) {
+GameLockClaim refused(DWORD error) {
   return {nullptr, error == ERROR_LOCK_VIOLATION ? std::string() : windows_error_text(error)};
 }
 
 }  // namespace
 
-ProgressLock lock_progress_file(const std::string& folder) {
+GameLockClaim lock_game_file(const std::string& folder, std::string_view file) {
   auto lock = std::make_unique<WindowsGameLock>();
   try {
-    const Target target =
-        resolve_target(directory_path(folder), widened(progress_file_name).value_or(L""));
+    const std::wstring name = widened(file).value_or(L"");
+    const Target target = resolve_target(directory_path(folder), name);
     // The file of several links first: a game refused there has made no
     // lock file of its own to remove again. A file this game cannot open it
     // cannot save over.
@@ -72,7 +70,7 @@ ProgressLock lock_progress_file(const std::string& folder) {
         return refused(GetLastError());
       }
     }
-    lock->directory = open_lock_file(target.directory);
+    lock->directory = open_lock_file(target.directory, name);
     if (!lock->directory) {
       // A directory that takes no new file: a game saves there only in
       // place, into the file locked above.
