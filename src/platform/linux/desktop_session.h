@@ -1,7 +1,7 @@
 #pragma once
-// The session a program runs in on a POSIX system: whether there is a
-// desktop to open a window on (an X or a Wayland display), and whether its
-// output is a terminal.
+// The session a program runs in on Linux: whether there is a desktop to
+// open a window on (an X or a Wayland display), and whether its output is a
+// terminal.
 
 #include <optional>
 #include <string>

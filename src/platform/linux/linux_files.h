@@ -11,7 +11,7 @@
 
 namespace vizer {
 
-class PosixFiles final : public Files {
+class LinuxFiles final : public Files {
  public:
   using Files::Files;
   SmallFile read_small_file(const std::string& path, std::size_t longest) const override;

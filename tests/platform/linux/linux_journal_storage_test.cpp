@@ -19,12 +19,12 @@ using testing::TempDir;
 
 const std::string journal(journal_file_name);
 
-struct PosixJournal : ::testing::Test {
+struct LinuxJournal : ::testing::Test {
   TempDir dir;
   NativeJournalStorage storage{dir.path().string()};
 };
 
-TEST_F(PosixJournal, IsForThePlayerAlone) {
+TEST_F(LinuxJournal, IsForThePlayerAlone) {
   ASSERT_EQ(storage.begin("head"), 0);
   struct stat status {};
   ASSERT_EQ(::stat((dir.path() / journal).c_str(), &status), 0);
@@ -33,7 +33,7 @@ TEST_F(PosixJournal, IsForThePlayerAlone) {
 
 // Only a plain file is read: a FIFO neither blocks nor feeds the game
 // without end, and a link leads nowhere else.
-TEST_F(PosixJournal, OnlyAPlainFileIsRead) {
+TEST_F(LinuxJournal, OnlyAPlainFileIsRead) {
   ASSERT_EQ(::mkfifo((dir.path() / journal).c_str(), 0600), 0);
   auto contents = storage.read(100);
   EXPECT_TRUE(contents.found);

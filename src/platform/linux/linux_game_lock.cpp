@@ -24,7 +24,7 @@
 namespace vizer {
 namespace {
 
-class PosixGameLock : public GameLock {
+class LinuxGameLock : public GameLock {
  public:
   Descriptor directory;
   Descriptor file;
@@ -42,7 +42,7 @@ GameLockClaim refused(int error) {
 }  // namespace
 
 GameLockClaim lock_game_file(const std::string& folder, std::string_view file) {
-  auto lock = std::make_unique<PosixGameLock>();
+  auto lock = std::make_unique<LinuxGameLock>();
   try {
     const Target target = resolve_target(open_directory(AT_FDCWD, folder), std::string(file));
     lock->directory =

@@ -21,7 +21,7 @@
 namespace vizer {
 namespace {
 
-class PosixFiles : public testing::NativeFiles {
+class LinuxSaves : public testing::NativeFiles {
  protected:
   struct stat status_of(const std::string& name) const {
     struct stat status {};
@@ -30,7 +30,7 @@ class PosixFiles : public testing::NativeFiles {
   }
 };
 
-TEST_F(PosixFiles, ADirectoryOrFifoUnderTheNameIsRefused) {
+TEST_F(LinuxSaves, ADirectoryOrFifoUnderTheNameIsRefused) {
   std::filesystem::create_directory(dir.path() / "vizer5.sav");
   EXPECT_EQ(open_input_failure("vizer5.sav"), failure::path_file_access_error);
   EXPECT_EQ(open_output_failure("vizer5.sav"), failure::path_file_access_error);
@@ -41,7 +41,7 @@ TEST_F(PosixFiles, ADirectoryOrFifoUnderTheNameIsRefused) {
   EXPECT_EQ(open_output_failure("fifo"), failure::path_file_access_error);
 }
 
-TEST_F(PosixFiles, RefusedAccess) {
+TEST_F(LinuxSaves, RefusedAccess) {
   if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
   dir.write("locked", "x");
   std::filesystem::permissions(dir.path() / "locked", std::filesystem::perms::none);
@@ -53,7 +53,7 @@ TEST_F(PosixFiles, RefusedAccess) {
   EXPECT_EQ(open_output_failure("new"), failure::path_file_access_error);
 }
 
-TEST_F(PosixFiles, LinkLoopsEndlessChainsAndLinksToDirectoriesAreRefused) {
+TEST_F(LinuxSaves, LinkLoopsEndlessChainsAndLinksToDirectoriesAreRefused) {
   std::filesystem::create_symlink("vizer5.sav", dir.path() / "vizer5.sav");
   EXPECT_EQ(open_output_failure("vizer5.sav"), failure::bad_file_name);
   EXPECT_EQ(open_input_failure("vizer5.sav"), failure::bad_file_name);
@@ -78,7 +78,7 @@ TEST_F(PosixFiles, LinkLoopsEndlessChainsAndLinksToDirectoriesAreRefused) {
 
 // A link to a file with a slash after it names no file: a bad name, for
 // reading as for saving, and the file stays as it was.
-TEST_F(PosixFiles, ALinkToAFileWithASlashAfterItIsABadName) {
+TEST_F(LinuxSaves, ALinkToAFileWithASlashAfterItIsABadName) {
   dir.write("real.sav", "old");
   std::filesystem::create_symlink("real.sav/", dir.path() / "vizer5.sav");
   EXPECT_EQ(open_input_failure("vizer5.sav"), failure::bad_file_name);
@@ -91,7 +91,7 @@ TEST_F(PosixFiles, ALinkToAFileWithASlashAfterItIsABadName) {
 // A directory that takes no new file, around a file the player may write:
 // the save goes into the file itself, as for a file of several links, and
 // tells nothing more. A file that may not be written is still refused.
-TEST_F(PosixFiles, ADirectoryThatRefusesNewFilesSavesInPlaceWhereTheFileIsWritable) {
+TEST_F(LinuxSaves, ADirectoryThatRefusesNewFilesSavesInPlaceWhereTheFileIsWritable) {
   dir.write("vizer5.sav", "the old bytes, longer");
   dir.write("locked", "kept");
   const auto inode = status_of("vizer5.sav").st_ino;
@@ -118,7 +118,7 @@ TEST_F(PosixFiles, ADirectoryThatRefusesNewFilesSavesInPlaceWhereTheFileIsWritab
 // player may set it; root, whom a read-only file does not stop, keeps it
 // read-only. A file its owner could not read becomes readable, since the
 // new one holds the game's own progress.
-TEST_F(PosixFiles, KeepsTheModeAndGroupOfTheOldFile) {
+TEST_F(LinuxSaves, KeepsTheModeAndGroupOfTheOldFile) {
   const gid_t group = ::geteuid() == 0 ? 4242 : ::getegid();
   std::vector<std::pair<mode_t, mode_t>> modes = {{0600, 0600}, {0640, 0640}, {0660, 0660},
                                                   {0604, 0604}, {0644, 0644}, {0200, 0600}};

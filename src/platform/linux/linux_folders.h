@@ -1,5 +1,5 @@
 #pragma once
-// The folders of a POSIX system: the player's directories by the XDG rules
+// The folders of Linux: the player's directories by the XDG rules
 // (xdg_directories.h) from the environment, the password database and the
 // player's user-dirs.dirs; new folders for the player alone (mode 0700).
 
@@ -7,7 +7,7 @@
 
 namespace vizer {
 
-class PosixFolders final : public Folders {
+class LinuxFolders final : public Folders {
  public:
   PlayerDirectories player_directories() const override;
   std::optional<std::string> make_directories(const std::string& path) const override;

@@ -1,4 +1,4 @@
-#include "platform/linux/posix_folders.h"
+#include "platform/linux/linux_folders.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -49,7 +49,7 @@ std::string settings_text(const std::string& path, std::vector<std::string>& war
 
 }  // namespace
 
-PlayerDirectories PosixFolders::player_directories() const {
+PlayerDirectories LinuxFolders::player_directories() const {
   const std::string home = home_directory();
   PlayerDirectories directories;
   directories.data_home = xdg_base_directory(std::getenv("XDG_DATA_HOME"), home, ".local/share");
@@ -65,7 +65,7 @@ PlayerDirectories PosixFolders::player_directories() const {
   return directories;
 }
 
-std::optional<std::string> PosixFolders::make_directories(const std::string& path) const {
+std::optional<std::string> LinuxFolders::make_directories(const std::string& path) const {
   // Each prefix that ends before a slash, then the whole path.
   for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
     const std::string prefix = path.substr(0, end);
@@ -80,7 +80,7 @@ std::optional<std::string> PosixFolders::make_directories(const std::string& pat
   return std::nullopt;
 }
 
-std::optional<std::string> PosixFolders::directory_problem(const std::string& path) const {
+std::optional<std::string> LinuxFolders::directory_problem(const std::string& path) const {
   struct stat status {};
   if (stat(path.c_str(), &status) == 0) {
     if (S_ISDIR(status.st_mode)) return std::nullopt;
@@ -93,7 +93,7 @@ std::optional<std::string> PosixFolders::directory_problem(const std::string& pa
 }
 
 const Folders& system_folders() {
-  static const PosixFolders folders;
+  static const LinuxFolders folders;
   return folders;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/linux/posix_files.h"
+#include "platform/linux/linux_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 
 namespace vizer {
 
-SmallFile PosixFiles::read_small_file(const std::string& path, std::size_t longest) const {
+SmallFile LinuxFiles::read_small_file(const std::string& path, std::size_t longest) const {
   SmallFile result;
   // Without waiting, so that a FIFO under the name cannot hold up the start.
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -51,7 +51,7 @@ SmallFile PosixFiles::read_small_file(const std::string& path, std::size_t longe
   return result;
 }
 
-NewFile PosixFiles::create_new_file(const std::string& path) const {
+NewFile LinuxFiles::create_new_file(const std::string& path) const {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return NewFile{nullptr, errno == EEXIST, std::strerror(errno)};
   std::FILE* file = fdopen(fd, "wb");
@@ -64,12 +64,12 @@ NewFile PosixFiles::create_new_file(const std::string& path) const {
   return NewFile{file, false, {}};
 }
 
-void PosixFiles::remove_file(const std::string& path) const {
+void LinuxFiles::remove_file(const std::string& path) const {
   unlink(path.c_str());
 }
 
 const Files& system_files() {
-  static const PosixFiles files(system_file_calls());
+  static const LinuxFiles files(system_file_calls());
   return files;
 }
 
