@@ -26,6 +26,7 @@
 #include "platform/lock_keys.h"
 #include "platform/native_window.h"
 #include "platform/speech_service.h"
+#include "platform/system_services.h"
 
 namespace vizer {
 
@@ -88,5 +89,16 @@ std::unique_ptr<SpeechService> system_speech();
 // Whether the desktop's screen reader is on, which --speech auto follows.
 // It may wait a moment for the desktop's answer: asked off the game's thread.
 bool screen_reader_on();
+
+// The services above that a desktop program's start asks for.
+inline SystemServices system_services() {
+  return {
+      system_folders(),
+      system_files(),
+      [](const std::string& folder, std::string_view file) { return lock_game_file(folder, file); },
+      [] { return watch_ending_requests(); },
+      [] { return started_from_the_desktop(); },
+      [] { return missing_desktop(); }};
+}
 
 }  // namespace vizer
