@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "window/frame_drawing.h"
+#include "desktop/scaling.h"
 
 namespace vizer {
 namespace {
 
 struct PlacementCase {
   int frame_w, frame_h, out_w, out_h;
-  SDL_Rect expected;
+  Placement expected;
   Scaling scaling = Scaling::integer;
 };
 
@@ -17,11 +17,7 @@ class FramePlacement : public ::testing::TestWithParam<PlacementCase> {};
 // rectangle, centred, whatever the frame's shape.
 TEST_P(FramePlacement, CentredAtTheScalingsSize) {
   const PlacementCase& c = GetParam();
-  const SDL_Rect r = frame_placement(c.frame_w, c.frame_h, c.out_w, c.out_h, c.scaling);
-  EXPECT_EQ(r.x, c.expected.x);
-  EXPECT_EQ(r.y, c.expected.y);
-  EXPECT_EQ(r.w, c.expected.w);
-  EXPECT_EQ(r.h, c.expected.h);
+  EXPECT_EQ(frame_placement(c.frame_w, c.frame_h, c.out_w, c.out_h, c.scaling), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
