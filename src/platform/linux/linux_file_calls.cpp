@@ -250,7 +250,7 @@ class LinuxDirectory final : public SystemDirectory {
 
 class LinuxSaveTarget final : public SaveTarget {
  public:
-  explicit LinuxSaveTarget(Target target)
+  explicit LinuxSaveTarget(Target&& target)
       : directory_(std::move(target.directory)),
         name_(std::move(target.name)),
         shown_directory_(std::move(target.shown_directory)),

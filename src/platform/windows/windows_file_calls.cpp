@@ -289,7 +289,7 @@ class WindowsDirectory final : public SystemDirectory {
 
 class WindowsSaveTarget final : public SaveTarget {
  public:
-  explicit WindowsSaveTarget(Target target)
+  explicit WindowsSaveTarget(Target&& target)
       : target_(std::move(target)), directory_(target_.directory), name_(narrowed(target_.name)) {}
 
   const SystemDirectory& directory() const override { return directory_; }
