@@ -18,10 +18,15 @@ if(NOT DPKG_BUILDFLAGS_PROGRAM)
   return()
 endif()
 
+# A cross build asks for the flags of the architecture it builds for.
+set(flags_environment DEB_BUILD_MAINT_OPTIONS=hardening=+all)
+if(VIZER_DEBIAN_ARCHITECTURE)
+  list(APPEND flags_environment DEB_HOST_ARCH=${VIZER_DEBIAN_ARCHITECTURE})
+endif()
 set(hardening_flags "")
 foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    COMMAND ${CMAKE_COMMAND} -E env ${flags_environment}
             ${DPKG_BUILDFLAGS_PROGRAM} --get ${kind}
     OUTPUT_VARIABLE flags
     OUTPUT_STRIP_TRAILING_WHITESPACE

@@ -3,7 +3,8 @@
 # AppStream release entry all show the same date. Its version must be the
 # project's: a release bumps both together.
 #
-# Sets VIZER_RELEASE_DATE (YYYY-MM-DD).
+# Sets VIZER_RELEASE_DATE (YYYY-MM-DD), and VIZER_RELEASE_EPOCH, its
+# midnight (UTC) in seconds since 1970, for SOURCE_DATE_EPOCH.
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/changelog)
 file(STRINGS ${CMAKE_SOURCE_DIR}/data/changelog changelog_lines)
@@ -33,6 +34,17 @@ if(month_index LESS 0)
   message(FATAL_ERROR "data/changelog: unknown month ${month_name}")
 endif()
 math(EXPR month "${month_index} + 1")
+# Days since 1970-01-01 of the date, counted in eras of 400 years from
+# 1 March of year 0 (H. Hinnant's days_from_civil).
+set(march_year ${year})
+if(month LESS_EQUAL 2)
+  math(EXPR march_year "${year} - 1")
+endif()
+math(EXPR era "${march_year} / 400")
+math(EXPR year_of_era "${march_year} - ${era} * 400")
+math(EXPR day_of_year "(153 * ((${month} + 9) % 12) + 2) / 5 + ${day} - 1")
+math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+math(EXPR VIZER_RELEASE_EPOCH "(${era} * 146097 + ${day_of_era} - 719468) * 86400")
 string(REGEX REPLACE "^([0-9])$" "0\\1" month ${month})
 string(REGEX REPLACE "^([0-9])$" "0\\1" day ${day})
 set(VIZER_RELEASE_DATE "${year}-${month}-${day}")

@@ -11,8 +11,10 @@ the committed icons change only when the title does.
     tools/make_icon.py BUILD/vizer-replay [OUTPUT-DIR]    # default data/icons
 
 Writes OUTPUT-DIR/vizer-SIZE.png for each size of the desktop's icons, and
-OUTPUT-DIR/vizer.ico with the sizes Windows shows (its entries PNG pictures,
-which Windows takes since Vista) for the .exe. Standard library only.
+OUTPUT-DIR/vizer.ico with the sizes Windows shows at every display scale for
+the .exe: bitmaps up to 64 pixels, which every reader of icons takes (wine
+shows a small PNG entry with red and blue swapped), and a PNG at 256, the
+size Windows stores compressed. Standard library only.
 """
 
 import os
@@ -23,7 +25,8 @@ import tempfile
 import zlib
 
 SIZES = (32, 48, 128, 192)
-WINDOWS_SIZES = (16, 32, 48, 256)
+WINDOWS_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
+PNG_ONLY_FROM = 256  # smaller entries of vizer.ico are bitmaps
 V_LEFT, V_TOP, V_SIDE = 70, 120, 121  # the V's square on the title screen
 LETTERING = 4  # colour number of the lettering
 TILE_SIDE = 151  # the V fills about four fifths of the icon
@@ -99,16 +102,29 @@ def rgb_png(side, rows):
     )
 
 
+def icon_bitmap(side, rows):
+    """An icon entry as a bitmap: its header (of twice the height, for the
+    mask), the 32-bit BGRA pixels from the bottom row up, all opaque, then
+    the transparency mask, one bit a pixel, all clear."""
+    header = struct.pack("<IiiHHIIiiII", 40, side, 2 * side, 1, 32, 0, 0, 0, 0, 0, 0)
+    pixels = b"".join(bytes((b, g, r, 255)) for row in reversed(rows) for r, g, b in row)
+    mask_row = (side + 31) // 32 * 4
+    return header + pixels + bytes(mask_row * side)
+
+
 def icon_file(pictures):
-    """An .ico of (side, PNG bytes) pictures: a header, a directory entry each, the pictures."""
+    """An .ico of (side, bits a pixel, entry bytes) pictures: a header, a
+    directory entry each, the pictures."""
     header = struct.pack("<HHH", 0, 1, len(pictures))
     offset = len(header) + 16 * len(pictures)
     entries, data = b"", b""
-    for side, png in pictures:
+    for side, bits, picture in pictures:
         # A side of 256 is written as 0.
-        entries += struct.pack("<BBBBHHII", side % 256, side % 256, 0, 0, 1, 24, len(png), offset)
-        offset += len(png)
-        data += png
+        entries += struct.pack(
+            "<BBBBHHII", side % 256, side % 256, 0, 0, 1, bits, len(picture), offset
+        )
+        offset += len(picture)
+        data += picture
     return header + entries + data
 
 
@@ -163,13 +179,20 @@ def main(argv):
             tile[margin + y][margin + x] = 1.0 if colour == LETTERING else 0.0
     red, black = palette[LETTERING], palette[0]
 
-    def icon_png(side):
+    def icon_pixels(side):
         coverage = scaled(tile, side)
-        pixels = [
+        return [
             [tuple(round(b + (r - b) * v) for r, b in zip(red, black)) for v in row]
             for row in coverage
         ]
-        return rgb_png(side, pixels)
+
+    def icon_png(side):
+        return rgb_png(side, icon_pixels(side))
+
+    def windows_entry(side):
+        if side >= PNG_ONLY_FROM:
+            return side, 24, icon_png(side)
+        return side, 32, icon_bitmap(side, icon_pixels(side))
 
     os.makedirs(out, exist_ok=True)
     for side in SIZES:
@@ -179,7 +202,7 @@ def main(argv):
         print(path)
     path = os.path.join(out, "vizer.ico")
     with open(path, "wb") as f:
-        f.write(icon_file([(side, icon_png(side)) for side in WINDOWS_SIZES]))
+        f.write(icon_file([windows_entry(side) for side in WINDOWS_SIZES]))
     print(path)
 
 if __name__ == "__main__":

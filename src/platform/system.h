@@ -50,11 +50,19 @@ std::unique_ptr<EndingRequests> watch_ending_requests();
 // when there may be one.
 std::optional<std::string> missing_desktop();
 
+// First of all in the game: takes the terminal of the program that started
+// it, when that has one and the game was started without (vizer.exe is a
+// Windows program, so that Explorer shows no console for it), giving the
+// standard streams that had nowhere to go to it; so the output, the end
+// screen and Ctrl+C are the terminal's, as a console program's are. A POSIX
+// program has its terminal already.
+void join_the_terminal();
+
 // Whether the system started the program from its desktop rather than from
-// a terminal, so that its files go where --desktop puts them. Windows'
-// Explorer and shortcuts give a console program a console of its own, which
-// is closed here: the game shows itself in its window. POSIX desktops start
-// the game with --desktop instead, and there this is never so.
+// a terminal, so that its files go where --desktop puts them: on Windows,
+// when the game found no console to join (Explorer, a shortcut). POSIX
+// desktops start the game with --desktop instead, and there this is never
+// so.
 bool started_from_the_desktop();
 
 // Writes `text` (UTF-8, with colours as ANSI escape sequences) to standard

@@ -25,6 +25,7 @@ int vizer_main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  vizer::join_the_terminal();
   try {
     return vizer_main(argc, argv);
   } catch (const std::exception& error) {

@@ -15,9 +15,10 @@ replay=${1:?usage: package_lint.sh <path of vizer-replay> [<path of vizer>]}
 game=${2:-}
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build_tree=$(cd "$(dirname "$replay")" && pwd)
-tree=$build_tree/package
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# shellcheck source-path=SCRIPTDIR source=lib/package.sh
+source "$(dirname "$0")/lib/package.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -35,33 +36,9 @@ for tool in cpack dpkg-deb lintian desktop-file-validate appstreamcli; do
   fi
 done
 
-cmake -S "$top" -B "$tree" -DCMAKE_BUILD_TYPE=Release -DVIZER_TESTS=OFF -DVIZER_BENCH=OFF \
-  >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; fail "configuring $tree"; }
-! grep -qi '^GTest' "$tree/CMakeCache.txt" || fail "a build without tests looks for GoogleTest"
-cmake --build "$tree" -j "$(nproc)" >"$work/build.log" 2>&1 ||
-  { tail -40 "$work/build.log" >&2; fail "building $tree"; }
-rm -f "$tree"/vizer_*.deb
-(cd "$tree" && cpack -G DEB) >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack"; }
-debs=("$tree"/vizer_*.deb)
-if [ ${#debs[@]} != 1 ] || [ ! -f "${debs[0]}" ]; then fail "cpack made no single vizer_*.deb"; fi
-deb=${debs[0]}
-
-# Every compile command of the packaged build carries the fortify flag: lintian
-# can only see it in a binary that happens to call a function it can check.
-commands=$(grep -c '"command"' "$tree/compile_commands.json")
-fortified=$(grep '"command"' "$tree/compile_commands.json" | grep -c -- '-D_FORTIFY_SOURCE=') || true
-if [ "$commands" = 0 ] || [ "$fortified" != "$commands" ]; then
-  fail "only $fortified of $commands sources were compiled with _FORTIFY_SOURCE"
-fi
-
-lintian --fail-on none --display-info --pedantic --show-overrides "$deb" >"$work/lintian.log" 2>&1 ||
-  { cat "$work/lintian.log" >&2; fail "lintian did not run"; }
-count() { grep -c "^$1: " "$work/lintian.log" || true; }
-errors=$(count E) warnings=$(count W) infos=$(count I) pedantic=$(count P) overridden=$(count O)
-if [ "$errors" != 0 ] || [ "$warnings" != 0 ] || [ "$infos" != 0 ]; then
-  grep -E '^[EWI]: ' "$work/lintian.log" >&2
-  fail "lintian: $errors errors, $warnings warnings, $infos infos"
-fi
+release_package "$build_tree"
+every_source_fortified "$package_tree"
+lintian_clean "$deb"
 
 dpkg-deb -x "$deb" "$work/root"
 [ -x "$work/root/usr/games/vizer" ] || fail "the package has no /usr/games/vizer"
@@ -82,5 +59,4 @@ appstream_clean() {  # SUBCOMMAND PATH
 appstream_clean validate "${metainfo[0]}"
 appstream_clean validate-tree "$work/root"
 
-echo "PASS: $(basename "$deb"): lintian $errors errors, $warnings warnings, $infos infos," \
-  "$pedantic pedantic, $overridden overridden; desktop-file-validate and appstreamcli clean"
+echo "PASS: $(basename "$deb"): $lintian_counts; desktop-file-validate and appstreamcli clean"

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The ways vizer.exe is asked to end from outside its window, under wine:
-# Ctrl+C (as wine turns SIGINT into it) and the end of the session
-# (wineboot --end-session, as a logoff or a shutdown) end the game at once,
-# as a closed window does at a prompt: nothing saved, the window's settings
-# remembered. Ctrl+C ends it with STATUS_CONTROL_C_EXIT, of which wine's exit
-# status keeps the low byte. (Ctrl+C typed into a wine console ends wine's
-# own console first, and the game with it: there it cannot be tested.)
+# Ctrl+C in the console it was started from (as wine turns SIGINT into it)
+# and the end of the session (wineboot --end-session, as a logoff or a
+# shutdown) end the game at once, as a closed window does at a prompt:
+# nothing saved, the window's settings remembered. Ctrl+C ends it with
+# STATUS_CONTROL_C_EXIT, which the console launcher passes on and of which
+# wine's exit status keeps the low byte. (Ctrl+C typed into a wine console
+# ends wine's own console first, and the game with it: there it cannot be
+# tested.)
 #
 # Usage: window_endings.sh VIZER-REPLAY.EXE VIZER.EXE NATIVE-BUILD
 set -uo pipefail
@@ -27,9 +29,9 @@ expect_scale_remembered() {  # N WHAT
   eventually grep -qsx "scale=$1" "$settings" || fail "$2: the window's scale $1 was not remembered"
 }
 
-# --- Ctrl+C, in play ------------------------------------------------------------------
+# --- Ctrl+C, in play, from a console ---------------------------------------------------
 
-start_game "$work/interrupted" --dir . --scale 3
+start_game_in_console "$work/interrupted" --dir . --scale 3
 keys x a
 kill -INT "$(game_process)"
 expect_game_exit "$control_c_exit" "Ctrl+C"

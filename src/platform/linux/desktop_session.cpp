@@ -27,6 +27,8 @@ std::optional<std::string> missing_desktop() {
                          std::getenv("SDL_VIDEODRIVER"));
 }
 
+void join_the_terminal() {}
+
 bool started_from_the_desktop() {
   return false;
 }

@@ -1,12 +1,10 @@
 // The session the window opens in, on Windows: there is always a desktop;
-// the console, when there is one, is the terminal; and a console that
-// Windows made for the game alone means that it was started from the
-// desktop.
+// the console of the program that started the game, when it had one, is
+// the terminal; and none means that the game was started from the desktop.
 
 #include <windows.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,6 +21,14 @@ bool console_changed = false;
 // What one WriteFile takes to a console.
 constexpr std::size_t largest_write = 16 * 1024;
 
+// The console's device for a standard stream that had nowhere to go; one
+// that cannot be opened keeps nowhere to go, as before.
+void to_the_console(std::FILE* stream, const char* device, const char* mode) {
+  if (std::freopen(device, mode, stream) == nullptr) return;
+  // Errors as a console program's are: unbuffered.
+  if (stream == stderr) std::setvbuf(stream, nullptr, _IONBF, 0);
+}
+
 void restore_console() {
   HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   SetConsoleMode(out, mode_before);
@@ -35,16 +41,26 @@ std::optional<std::string> missing_desktop() {
   return std::nullopt;
 }
 
+void join_the_terminal() {
+  // A stream that the starting program handed over (a file, a pipe, the
+  // console launcher's console) stays where it goes; the C library set up
+  // the others with nowhere to write.
+  const auto handed_over = [](DWORD stream) {
+    HANDLE handle = GetStdHandle(stream);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+  };
+  const bool input = handed_over(STD_INPUT_HANDLE);
+  const bool output = handed_over(STD_OUTPUT_HANDLE);
+  const bool errors = handed_over(STD_ERROR_HANDLE);
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  if (!input) to_the_console(stdin, "CONIN$", "r");
+  if (!output) to_the_console(stdout, "CONOUT$", "w");
+  if (!errors) to_the_console(stderr, "CONOUT$", "w");
+}
+
 bool started_from_the_desktop() {
-  // Explorer or a shortcut starts a console program in a console of its own;
-  // a terminal shares its console with the programs started from it.
-  std::array<DWORD, 2> processes{};
-  const DWORD sharing =
-      GetConsoleProcessList(processes.data(), static_cast<DWORD>(processes.size()));
-  if (sharing > 1) return false;
-  // A console window of the game's alone would stand empty beside its own.
-  if (sharing == 1) FreeConsole();
-  return true;
+  DWORD process = 0;
+  return GetConsoleProcessList(&process, 1) == 0;
 }
 
 // A console takes the end screen when it reads colour sequences and UTF-8:

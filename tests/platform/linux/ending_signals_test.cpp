@@ -43,8 +43,17 @@ int status_of_child(Body&& body) {
   return status;
 }
 
-bool default_ends_a_process(int number) {
-  const int status = status_of_child([&] { raise(number); });
+// The status of a child that could not even raise the signal: qemu-user
+// cannot deliver the last real-time signals, which it keeps for itself.
+constexpr int not_raised = 99;
+
+int status_of_raising(int number) {
+  return status_of_child([&] {
+    if (raise(number) != 0) _exit(not_raised);
+  });
+}
+
+bool default_ends_a_process(int status, int number) {
   return WIFSIGNALED(status) && WTERMSIG(status) == number;
 }
 
@@ -57,8 +66,10 @@ TEST(EndingSignals, AreEveryCatchableSignalWhoseDefaultEndsAProcess) {
   for (int number = 1; number <= SIGRTMAX; ++number) {
     if (number == SIGKILL || number == SIGSTOP) continue;
     if (number > SIGSYS && number < SIGRTMIN) continue;  // the C library's own
+    const int status = status_of_raising(number);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == not_raised) continue;
     const bool taken = contains(asking, number) || contains(fault_signals(), number);
-    EXPECT_EQ(taken, default_ends_a_process(number)) << number << " " << strsignal(number);
+    EXPECT_EQ(taken, default_ends_a_process(status, number)) << number << " " << strsignal(number);
     EXPECT_FALSE(contains(asking, number) && contains(fault_signals(), number)) << number;
   }
 }

@@ -61,15 +61,17 @@ without_cr() { tr -d '\r'; }
 # The path of a program here as Windows programs (cmd) name it.
 windows_path() { echo "Z:${1//\//\\}"; }
 
-# Starts vizer.exe in DIR as from a console window: cmd.exe runs it in the
-# console it shares with it, on a terminal of script's own, whose output
-# goes to $work/console.out. Waits until the game's window (the only one of
-# the test's X server named so) can take keys.
+# Starts the game in DIR as from a console window, as a player types it:
+# "vizer", which cmd.exe finds as the console launcher vizer.com beside
+# vizer.exe, run in the console it shares with them, on a terminal of
+# script's own, whose output goes to $work/console.out. Waits until the
+# game's window (the only one of the test's X server named so) can take
+# keys.
 start_game_in_console() {  # DIR [ARGUMENT...]
   mkdir -p "$1"
   local command
   printf -v command '%q ' "$top/tools/wine_run" "$wine_prefix" cmd /c \
-    "$(windows_path "$vizer")" "${@:2}"
+    "$(windows_path "${vizer%.exe}")" "${@:2}"
   (cd "$1" && exec script -qfec "$command" /dev/null </dev/null >"$work/console.out" \
     2>"$work/game.err") &
   game_pid=$!
