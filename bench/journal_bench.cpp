@@ -11,8 +11,7 @@
 #include "host/keystroke.h"
 #include "journal/journal_writer.h"
 #include "journal/journaled_game.h"
-#include "posix/posix_file_system.h"
-#include "posix/posix_journal_storage.h"
+#include "support/native_file_system.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -22,7 +21,7 @@ using vizer::keystroke::CursorKey;
 
 void BM_JournalOneKey(benchmark::State& state) {
   const vizer::testing::TempDir dir;
-  vizer::PosixJournalStorage storage(dir.path().string());
+  vizer::NativeJournalStorage storage(dir.path().string());
   vizer::JournalWriter writer(storage, vizer::JournalHeader{}, nullptr);
   vizer::WaitResult key;
   key.inputs.emplace_back("e");
@@ -77,8 +76,8 @@ std::vector<std::string> five_thousand_keys() {
 
 void BM_RestoreFiveThousandKeys(benchmark::State& state) {
   const vizer::testing::TempDir dir;
-  vizer::PosixFileSystem files(dir.path().string());
-  vizer::PosixJournalStorage storage(dir.path().string());
+  vizer::NativeFileSystem files(dir.path().string());
+  vizer::NativeJournalStorage storage(dir.path().string());
   {
     KeysThenGone played(five_thousand_keys());
     vizer::JournaledGame game(played, files, storage, 0, {});

@@ -6,8 +6,8 @@
 #include <chrono>
 
 #include "driver/game_runner.h"
-#include "posix/posix_file_system.h"
 #include "screens/solution_overlay.h"
+#include "support/native_file_system.h"
 #include "support/temp_dir.h"
 
 namespace vizer {
@@ -37,7 +37,7 @@ class OverlayHost : public Host {
 struct GameInPlay {
   OverlayHost host;
   testing::TempDir dir;
-  PosixFileSystem files{dir.path().string()};
+  NativeFileSystem files{dir.path().string()};
   GameRunner runner{host, files};
   Game& game = runner.game();
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "game/game.h"
-#include "posix/posix_file_system.h"
 #include "progress/progress_file.h"
+#include "support/native_file_system.h"
 #include "support/probe_fixture.h"
 #include "support/temp_dir.h"
 
@@ -34,7 +34,7 @@ struct BoardGame {
     vizer::testing::prepare_progress_probe(game);
   }
   AnswersContinue host;
-  vizer::PosixFileSystem files;
+  vizer::NativeFileSystem files;
   Game game{host, files};
 };
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "posix/posix_file_system.h"
+#include "support/native_file_system.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
@@ -18,7 +18,7 @@ namespace {
 struct BenchScreen {
   testing::ScriptedHost host;
   testing::TempDir dir;
-  PosixFileSystem files{dir.path().string()};
+  NativeFileSystem files{dir.path().string()};
   Screen screen{host, files};
 
   BenchScreen() { screen.set_mode(Mode::graphics); }
@@ -71,7 +71,7 @@ BENCHMARK(BM_PrintText80);
 void BM_GameMemory(benchmark::State& state) {
   testing::ScriptedHost host;
   testing::TempDir dir;
-  PosixFileSystem files{dir.path().string()};
+  NativeFileSystem files{dir.path().string()};
   double heap = 0;
   for (auto _ : state) {
     const auto before = mallinfo2().uordblks;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "display/screen.h"
-#include "posix/posix_file_system.h"
+#include "support/native_file_system.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
@@ -22,7 +22,7 @@ std::string hundred_commands() {
 void BM_TurtleHundredCommands(benchmark::State& state) {
   testing::ScriptedHost host;
   testing::TempDir dir;
-  PosixFileSystem files{dir.path().string()};
+  NativeFileSystem files{dir.path().string()};
   Screen screen{host, files};
   screen.set_mode(Mode::graphics);
   screen.plot(Point{100, 100}, 7);

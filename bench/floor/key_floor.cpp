@@ -19,8 +19,8 @@
 #include "driver/key_loop.h"
 #include "host/keystroke.h"
 #include "output/frame.h"
-#include "posix/posix_file_system.h"
 #include "support/board_fixture.h"
+#include "support/native_file_system.h"
 #include "support/temp_dir.h"
 #include "window/frame_drawing.h"
 #include "window_keys.h"
@@ -53,7 +53,7 @@ class RecordingHost : public Host {
 std::array<RecordedKey, 2> record_keys(const KeyPair& key, Frame& board) {
   RecordingHost host;
   testing::TempDir dir;
-  PosixFileSystem files(dir.path().string());
+  NativeFileSystem files(dir.path().string());
   Game game(host, files);
   testing::enter_board_screen(game);
   for (const char* c = key.before; *c != '\0'; ++c) {

@@ -12,12 +12,12 @@
 #include <memory>
 #include <string>
 
-#include "desktop/system.h"
 #include "driver/game_runner.h"
 #include "driver/key_loop.h"
 #include "host/keystroke.h"
-#include "posix/posix_file_system.h"
+#include "platform/system.h"
 #include "support/board_fixture.h"
+#include "support/native_file_system.h"
 #include "support/temp_dir.h"
 #include "window/game_window.h"
 #include "window/real_num_lock.h"
@@ -58,7 +58,7 @@ struct WindowGame {
   WindowTitle title;
   SdlHost host;
   testing::TempDir dir;
-  PosixFileSystem files{dir.path().string()};
+  NativeFileSystem files{dir.path().string()};
   GameRunner runner{host, files};
 };
 

@@ -4,7 +4,7 @@
 // forever at a title nobody can see; so unless SDL_VIDEODRIVER asks for such
 // a driver on purpose, the game says so and ends at once. Before SDL starts,
 // the system says whether there is a desktop to try (missing_desktop in
-// desktop/system.h); after, SDL's choice of driver says whether it found one.
+// platform/system.h); after, SDL's choice of driver says whether it found one.
 
 #include <optional>
 #include <string>

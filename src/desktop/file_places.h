@@ -6,13 +6,13 @@
 // the XDG rules: $XDG_DATA_HOME/vizer, ~/.local/share/vizer) and puts
 // screenshots in the player's Pictures folder, under Vizer/.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "desktop/folders.h"
 #include "desktop/front_end_options.h"
+#include "platform/folders.h"
+#include "platform/paths.h"
 
 namespace vizer {
 
@@ -34,17 +34,5 @@ struct FilePlaces {
 // A message when the places cannot be found (--desktop with no home).
 std::variant<FilePlaces, std::string> file_places(const FrontEndOptions& options,
                                                   const PlayerDirectories& directories);
-
-// What separates the folders of a path where the program runs: '\\' on
-// Windows (which takes '/' too), '/' elsewhere.
-inline constexpr char path_separator =
-    static_cast<char>(std::filesystem::path::preferred_separator);
-
-// Where the last separator of a path is; npos when it has none.
-std::size_t last_separator(std::string_view path);
-
-// directory/name with the system's separator, or name alone in the current
-// directory.
-std::string path_in(const std::string& directory, const std::string& name);
 
 }  // namespace vizer

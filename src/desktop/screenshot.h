@@ -10,8 +10,8 @@
 #include <string>
 
 #include "desktop/file_places.h"
-#include "desktop/files.h"
-#include "desktop/folders.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 
 namespace vizer {
 

@@ -8,9 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "desktop/files.h"
-#include "desktop/folders.h"
 #include "desktop/window_settings.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 
 namespace vizer {
 

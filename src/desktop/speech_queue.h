@@ -11,7 +11,7 @@
 #include <string_view>
 #include <thread>
 
-#include "desktop/speech_service.h"
+#include "platform/speech_service.h"
 
 namespace vizer {
 

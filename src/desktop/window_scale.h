@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "desktop/native_window.h"
 #include "desktop/scaling.h"
+#include "platform/native_window.h"
 
 namespace vizer {
 

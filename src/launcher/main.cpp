@@ -15,8 +15,8 @@
 #include <string>
 
 #include "launcher/command_tail.h"
-#include "windows/wide_text.h"
-#include "windows/windows_errors.h"
+#include "platform/windows/wide_text.h"
+#include "platform/windows/windows_errors.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "desktop/system.h"
+#include "desktop/lock_refusal.h"
 #include "desktop/utf8_path.h"
 #include "host/failure.h"
 #include "host/file_system.h"
@@ -17,7 +17,9 @@
 #include "journal/no_journal.h"
 #include "output/presented_frame.h"
 #include "output/text_dump.h"
+#include "platform/system.h"
 #include "png/png_writer.h"
+#include "progress/progress_file.h"
 #include "replay/replay_host.h"
 #include "replay/state_dump.h"
 
@@ -90,7 +92,7 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
   // A replay reads and saves the progress file, and keeps its journal with
   // --journal, as a game does: beside a game, or another replay, it would
   // write over their work.
-  const ProgressLock lock = lock_progress_file(options.dir);
+  const GameLockClaim lock = lock_game_file(options.dir, progress_file_name);
   if (!lock.held) {
     err << "vizer-replay: " << lock_refusal(lock, options.dir) << "\n";
     return 1;

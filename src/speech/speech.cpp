@@ -1,6 +1,7 @@
 #include "speech/speech.h"
 
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -18,22 +19,14 @@ namespace {
 // A number's digits, for filling into a phrase.
 class Digits {
  public:
-  explicit Digits(int n) {
-    char reversed[11];
-    int count = 0;
-    unsigned rest = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-    do {
-      reversed[count++] = static_cast<char>('0' + rest % 10);
-      rest /= 10;
-    } while (rest != 0);
-    if (n < 0) chars_[size_++] = '-';
-    while (count > 0) chars_[size_++] = reversed[--count];
-  }
+  explicit Digits(int n)
+      : size_(static_cast<std::size_t>(
+            std::to_chars(chars_.data(), chars_.data() + chars_.size(), n).ptr - chars_.data())) {}
   std::string_view text() const { return {chars_.data(), size_}; }
 
  private:
-  std::array<char, 12> chars_{};
-  std::size_t size_ = 0;
+  std::array<char, 12> chars_{};  // the longest int, "-2147483648", fits
+  std::size_t size_;
 };
 
 // One text being put together, in place: it allocates nothing and so cannot

@@ -7,10 +7,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "desktop/scaling.h"
 #include "journal/journal_notes.h"
 #include "journal/journaled_game.h"
 #include "web/browser_file_system.h"
 #include "web/browser_journal_storage.h"
+#include "web/modifier_bits.h"
 #include "web/page_calls.h"
 #include "web/web_host.h"
 
@@ -21,11 +23,6 @@ vizer::WebHost host;
 // Where the page writes a key event's code and key, or typed text, as
 // NUL-terminated UTF-8 strings, before calling an export.
 std::array<char, 1024> event_text{};
-
-// Bits of the page's modifier word.
-namespace modifier_bit {
-constexpr int shift = 1, ctrl = 2, alt = 4, left_alt = 8;
-}  // namespace modifier_bit
 
 std::string_view text_at(std::size_t offset) {
   if (offset >= event_text.size()) return {};
@@ -45,10 +42,10 @@ int vizer_key_down(int modifier_bits) {
   const std::string_view code = text_at(0);
   const std::string_view key = text_at(code.size() + 1);
   vizer::Modifiers modifiers;
-  modifiers.shift = (modifier_bits & modifier_bit::shift) != 0;
-  modifiers.ctrl = (modifier_bits & modifier_bit::ctrl) != 0;
-  modifiers.alt = (modifier_bits & modifier_bit::alt) != 0;
-  modifiers.left_alt = (modifier_bits & modifier_bit::left_alt) != 0;
+  modifiers.shift = (modifier_bits & vizer::modifier_bit::shift) != 0;
+  modifiers.ctrl = (modifier_bits & vizer::modifier_bit::ctrl) != 0;
+  modifiers.alt = (modifier_bits & vizer::modifier_bit::alt) != 0;
+  modifiers.left_alt = (modifier_bits & vizer::modifier_bit::left_alt) != 0;
   return host.key_down({code, key, modifiers}) ? 1 : 0;
 }
 
@@ -61,6 +58,25 @@ int vizer_text_typed() {
 // game took it.
 int vizer_click(int x, int y, int tap) {
   return host.clicked({x, y}, tap != 0) ? 1 : 0;
+}
+
+// The size in device pixels of the frame of frame_w x frame_h shown in room
+// of out_w x out_h, in sharp scaling when sharp is 1: the window's rule.
+int vizer_placed_width(int frame_w, int frame_h, int out_w, int out_h, int sharp) {
+  return vizer::frame_placement(frame_w, frame_h, out_w, out_h,
+                                sharp != 0 ? vizer::Scaling::sharp : vizer::Scaling::integer)
+      .w;
+}
+int vizer_placed_height(int frame_w, int frame_h, int out_w, int out_h, int sharp) {
+  return vizer::frame_placement(frame_w, frame_h, out_w, out_h,
+                                sharp != 0 ? vizer::Scaling::sharp : vizer::Scaling::integer)
+      .h;
+}
+
+// The whole factor by which sharp scaling enlarges `source` frame pixels
+// shown on `output` device pixels.
+int vizer_whole_factor(int source, int output) {
+  return vizer::whole_factor(source, output);
 }
 
 }  // extern "C"

@@ -102,6 +102,12 @@ mergeInto(LibraryManager.library, {
         return Module['_vizer_text_typed']() !== 0;
       },
       click: (x, y, tap) => Module['_vizer_click'](x, y, tap ? 1 : 0) !== 0,
+      // Where the frame goes, in device pixels, by the window's own rule.
+      place: (frameWidth, frameHeight, width, height, sharp) => {
+        const of = (name) => Module[name](frameWidth, frameHeight, width, height, sharp ? 1 : 0);
+        return { width: of('_vizer_placed_width'), height: of('_vizer_placed_height') };
+      },
+      wholeFactor: (source, output) => Module['_vizer_whole_factor'](source, output),
     });
   },
 });

@@ -75,7 +75,7 @@ int first_sample_from(const std::vector<SharpSample>& samples, int SharpSample::
 std::vector<SharpSample> sharp_samples(int source, int output) {
   std::vector<SharpSample> samples(static_cast<std::size_t>(std::max(output, 0)));
   if (source <= 0 || output <= 0) return samples;
-  const long factor = std::max(1, output / source);
+  const long factor = whole_factor(source, output);
   const long enlarged = source * factor;
   // An output pixel's centre, (x + 1/2) enlarged / output, is the point
   // between enlarged pixels i and i + 1 that lies (num / den - i) of the way:
@@ -115,7 +115,8 @@ void FrameDrawer::fit(const Frame& frame, const SDL_Surface& target) {
   target_w_ = target.w;
   target_h_ = target.h;
   fitted_scaling_ = scaling_;
-  place_ = frame_placement(frame.width, frame.height, target.w, target.h, scaling_);
+  const Placement place = frame_placement(frame.width, frame.height, target.w, target.h, scaling_);
+  place_ = SDL_Rect{place.x, place.y, place.w, place.h};
   columns_.clear();
   rows_.clear();
   if (scaling_ == Scaling::sharp) {
@@ -193,33 +194,6 @@ SDL_Rect FrameDrawer::draw_sharp_area(const Frame& frame, SDL_Surface& target,
     writer.write(target_row(y));
   }
   return SDL_Rect{place_.x + x_begin, place_.y + y_begin, width, y_end - y_begin};
-}
-
-SDL_Rect frame_placement(int frame_w, int frame_h, int out_w, int out_h, Scaling scaling) {
-  if (scaling == Scaling::sharp) {
-    // The largest 4:3 rectangle that fits: the side that fits worse decides.
-    int w = out_w;
-    int h = out_w * 3 / 4;
-    if (h > out_h) {
-      h = out_h;
-      w = out_h * 4 / 3;
-    }
-    return SDL_Rect{(out_w - w) / 2, (out_h - h) / 2, w, h};
-  }
-  const int factor = std::min(out_w / frame_w, out_h / frame_h);
-  int w = frame_w * factor;
-  int h = frame_h * factor;
-  if (factor == 0) {
-    // Scale down: the side that fits worse decides.
-    if (out_w * frame_h < out_h * frame_w) {
-      w = out_w;
-      h = out_w * frame_h / frame_w;
-    } else {
-      h = out_h;
-      w = out_h * frame_w / frame_h;
-    }
-  }
-  return SDL_Rect{(out_w - w) / 2, (out_h - h) / 2, w, h};
 }
 
 SDL_Rect FrameDrawer::draw_integer_area(const Frame& frame, SDL_Surface& target,

@@ -14,14 +14,6 @@
 
 namespace vizer {
 
-// Where a frame of frame_w x frame_h goes in an output of out_w x out_h,
-// centred. Integer: the largest whole multiple that fits; scaled down keeping
-// its shape when even one times does not fit. Sharp: the largest 4:3
-// rectangle that fits, whatever the frame's own shape (the end screen's 400
-// lines fill the same picture as the 480 of the graphics screen).
-SDL_Rect frame_placement(int frame_w, int frame_h, int out_w, int out_h,
-                         Scaling scaling = Scaling::integer);
-
 // One output column (or row) of the sharp scaling: a mix of two neighbouring
 // frame columns, `weight` 256ths of the second.
 struct SharpSample {
@@ -32,8 +24,8 @@ struct SharpSample {
 };
 
 // The samples of the `output` pixels of one side of the placement for the
-// `source` pixels of that side of the frame: the frame enlarged by the
-// largest whole factor that fits (at least 1), each output pixel then taking
+// `source` pixels of that side of the frame: the frame enlarged by its
+// whole_factor (desktop/scaling.h), each output pixel then taking
 // the enlarged picture at its centre, bilinearly. With the factor's own size
 // every sample is a whole frame pixel.
 std::vector<SharpSample> sharp_samples(int source, int output);

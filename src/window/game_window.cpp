@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "desktop/system.h"
 #include "desktop/window_scale.h"
+#include "platform/system.h"
 #include "window/frame_drawing.h"
-#include "window/native_window.h"
+#include "window/sdl_native_window.h"
 #include "window/window_size.h"
 
 namespace vizer {
@@ -137,7 +137,7 @@ void GameWindow::switch_scaling() {
 std::optional<Click> GameWindow::frame_pixel_at(int x, int y) const {
   const Frame& frame = presented_.frame();
   if (visible_ == nullptr || frame.width == 0) return std::nullopt;
-  const SDL_Rect place =
+  const Placement place =
       frame_placement(frame.width, frame.height, visible_->w, visible_->h, drawing_.scaling());
   if (x < place.x || y < place.y || x >= place.x + place.w || y >= place.y + place.h) {
     return std::nullopt;

@@ -15,9 +15,11 @@ void show_in_message_box(const std::string& message) {
                            message.c_str(), nullptr);
 }
 
-void say_not_started(const std::string& message, bool from_the_desktop) {
-  std::cerr << "vizer: " << message << "\n";
-  if (from_the_desktop) show_in_message_box(message);
+int end_early(const EarlyEnd& end) {
+  std::cout << end.output;
+  std::cerr << end.error;
+  if (!end.message_box.empty()) show_in_message_box(end.message_box);
+  return end.status;
 }
 
 }  // namespace vizer

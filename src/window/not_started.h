@@ -6,13 +6,15 @@
 
 #include <string>
 
+#include "desktop/desktop_start.h"
+
 namespace vizer {
 
 // The message, in a box titled as the game's window, until it is dismissed.
 void show_in_message_box(const std::string& message);
 
-// "vizer: MESSAGE" on standard error and, when the game was started from
-// the desktop, the message in a box.
-void say_not_started(const std::string& message, bool from_the_desktop);
+// Writes what a run that ends before its game says, shows its message box,
+// and gives its exit status.
+int end_early(const EarlyEnd& end);
 
 }  // namespace vizer

@@ -1,7 +1,7 @@
 #include "window/real_num_lock.h"
 
-#include "desktop/system.h"
-#include "window/native_window.h"
+#include "platform/system.h"
+#include "window/sdl_native_window.h"
 
 namespace vizer {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The keyboard's real Num Lock, through the system's lock keys
-// (desktop/lock_keys.h) where it gives them. Where it does not (Wayland) the
+// (platform/lock_keys.h) where it gives them. Where it does not (Wayland) the
 // lock can only be read, from SDL's keyboard state, and the game's Num Lock
 // bit alone carries the keypad's behaviour.
 
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "desktop/lock_keys.h"
+#include "platform/lock_keys.h"
 
 namespace vizer {
 

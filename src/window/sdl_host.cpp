@@ -4,11 +4,11 @@
 #include <iostream>
 #include <utility>
 
-#include "desktop/system.h"
 #include "host/keystroke.h"
+#include "platform/system.h"
 #include "png/png_writer.h"
 #include "window/key_mapping.h"
-#include "window/native_window.h"
+#include "window/sdl_native_window.h"
 
 namespace vizer {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "desktop/system.h"
-#include "window/native_window.h"
+#include "platform/system.h"
+#include "window/sdl_native_window.h"
 
 namespace vizer {
 

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "desktop/system.h"
+#include "platform/system.h"
 #include "png/png_writer.h"
 #include "support/system_reasons.h"
 #include "support/temp_dir.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "desktop/system.h"
+#include "platform/system.h"
 #include "support/system_reasons.h"
 #include "support/temp_dir.h"
 

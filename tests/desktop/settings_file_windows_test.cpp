@@ -11,7 +11,7 @@
 #include <string>
 
 #include "desktop/settings_file.h"
-#include "desktop/system.h"
+#include "platform/system.h"
 #include "support/temp_dir.h"
 
 namespace vizer {

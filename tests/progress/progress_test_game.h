@@ -3,6 +3,7 @@
 // begins, with the resume prompt (if it comes) answered by given keys.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,11 +44,14 @@ inline const std::string esc = "\x1b";
 
 // Plays the title key, answers a resume prompt (if one comes) with the keys of
 // `answer`, records the game when play begins, then plays the keystrokes of
-// `then` (each one character, or character 0 and a scan code).
-// Works with a TestGame or anything with its keyboard, game and play().
+// `then` (each one character, or character 0 and a scan code). `after_title`
+// runs once the title key has been taken, when the game has read its
+// progress file. Works with a TestGame or anything with its keyboard, game
+// and play().
 template <class AnyTestGame>
-PlayStart play_from(AnyTestGame& t, const std::string& answer = "c",
-                    const std::vector<std::string>& then = {}) {
+PlayStart play_from(
+    AnyTestGame& t, const std::string& answer = "c", const std::vector<std::string>& then = {},
+    const std::function<void()>& after_title = [] {}) {
   PlayStart start;
   auto record = [&t, &start, then] {
     start.entries = t.game.state.entries;
@@ -57,7 +61,8 @@ PlayStart play_from(AnyTestGame& t, const std::string& answer = "c",
     for (const std::string& key : then) t.host.press(key);
   };
   t.host.type(" ");
-  t.host.then_check([&t, &start, answer, record] {
+  t.host.then_check([&t, &start, answer, record, after_title] {
+    after_title();
     start.prompt_shown = t.host.waits.back() == WaitFor::key;
     if (start.prompt_shown) {
       t.host.type(answer);

@@ -8,6 +8,8 @@
 #include "progress/progress_file.h"
 #include "progress_test_game.h"
 #include "support/native_file_system.h"
+#include "support/system_files.h"
+#include "support/text_cells.h"
 
 namespace vizer {
 namespace {
@@ -148,6 +150,46 @@ TEST(SaveProgress, DirectoryInPlaceOfTheFileIsReportedAndKept) {
   // The writes after the failed open still run, on a slot that is not open.
   EXPECT_EQ(t.state().last_error, failure::bad_file_name_or_number);
   EXPECT_TRUE(std::filesystem::is_directory(t.dir.path() / progress_name));
+}
+
+// A save the file system refuses (a read-only file, in a directory that
+// takes no new file where that matters): the save fails, says so, and the
+// old file stays.
+TEST(SaveProgress, ARefusedSaveKeepsTheOldFileAndSaysSo) {
+  TestGame t;
+  t.dir.write(progress_name, old_file);
+  testing::RefusedSave refused(t.dir.path(), t.dir.path() / progress_name);
+  if (!refused.ok()) GTEST_SKIP() << "this file system cannot refuse writes here";
+  const auto start = play_from(t, "c", {"B", esc, "y"});
+  refused.undo();
+  expect_failed_save(t.game, start.end, "Path/File access error");
+  EXPECT_EQ(t.state().last_error, failure::bad_file_name_or_number);
+  EXPECT_EQ(t.dir.read(progress_name), old_file);
+}
+
+// A file the game could not read when it started: play starts afresh with a
+// warning, and the save keeps the old file beside the new one instead of
+// writing over progress it never saw.
+TEST(SaveProgress, AnUnreadableFileIsKeptAsideNotOverwritten) {
+  TestGame t;
+  t.dir.write(progress_name, old_file);
+  testing::Unreadable unreadable(t.dir.path() / progress_name);
+  if (!unreadable.ok()) GTEST_SKIP() << "no file can be made unreadable here";
+  const auto start = play_from(t, "c", {"N", esc, "y"}, [&unreadable] { unreadable.tried(); });
+  ASSERT_EQ(start.warnings.size(), 1u);
+  EXPECT_NE(start.warnings[0].find("cannot be read"), std::string::npos);
+  EXPECT_EQ(start.entries[1], "");
+
+  ASSERT_TRUE(start.end.has_value());
+  EXPECT_EQ(exit_status_of(*start.end), 0);
+  const std::string message =
+      "Your progress was saved. The unreadable old file is now vizer5.sav.unreadable";
+  EXPECT_EQ(start.end->message, message);
+  const std::string row_25 = testing::text_mode_row(t.screen(), 25);
+  EXPECT_EQ(row_25, message + std::string(80 - message.size(), ' '));
+  EXPECT_EQ(t.dir.read(progress_name), progress_file(letters_line("N"), " 1 "));
+  testing::Unreadable::let_read(t.dir.path() / "vizer5.sav.unreadable");
+  EXPECT_EQ(t.dir.read("vizer5.sav.unreadable"), old_file);
 }
 
 }  // namespace

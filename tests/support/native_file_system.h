@@ -2,18 +2,23 @@
 // The file system and the journal storage of the system the tests run on,
 // for the tests that play with real files in a scratch directory.
 
-#ifdef _WIN32
-#include "windows/windows_file_system.h"
-#include "windows/windows_journal_storage.h"
+#include <string>
+#include <utility>
+
+#include "platform/directory_file_system.h"
+#include "platform/directory_journal_storage.h"
+#include "platform/system.h"
+
 namespace vizer {
-using NativeFileSystem = WindowsFileSystem;
-using NativeJournalStorage = WindowsJournalStorage;
+
+struct NativeFileSystem : DirectoryFileSystem {
+  explicit NativeFileSystem(std::string directory)
+      : DirectoryFileSystem(std::move(directory), system_file_calls()) {}
+};
+
+struct NativeJournalStorage : DirectoryJournalStorage {
+  explicit NativeJournalStorage(std::string directory)
+      : DirectoryJournalStorage(std::move(directory), system_file_calls()) {}
+};
+
 }  // namespace vizer
-#else
-#include "posix/posix_file_system.h"
-#include "posix/posix_journal_storage.h"
-namespace vizer {
-using NativeFileSystem = PosixFileSystem;
-using NativeJournalStorage = PosixJournalStorage;
-}  // namespace vizer
-#endif

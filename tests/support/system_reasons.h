@@ -9,7 +9,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "windows/windows_errors.h"
+#include "platform/windows/windows_errors.h"
 #else
 #include <cerrno>
 #include <cstring>

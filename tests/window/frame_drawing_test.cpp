@@ -76,7 +76,7 @@ TEST_P(FrameDrawing, FramePixelsInPlaceOnBlack) {
 
   FrameDrawer(Scaling::integer).draw(frame, *target);
 
-  const SDL_Rect place = frame_placement(c.frame_w, c.frame_h, c.out_w, c.out_h, Scaling::integer);
+  const Placement place = frame_placement(c.frame_w, c.frame_h, c.out_w, c.out_h, Scaling::integer);
   const std::uint32_t black = SDL_MapRGB(target->format, 0, 0, 0);
   for (int y = 0; y < c.out_h; ++y) {
     for (int x = 0; x < c.out_w; ++x) {
@@ -180,7 +180,7 @@ TEST_P(SharpDrawing, FillsTheFourThreePlaceAndReducesBackToTheFrame) {
   const Frame frame = patterned_frame(c.frame_w, c.frame_h, 3);
   FrameDrawer drawing(Scaling::sharp);
   drawing.draw(frame, *target);
-  const SDL_Rect place = frame_placement(c.frame_w, c.frame_h, c.out_w, c.out_h, Scaling::sharp);
+  const Placement place = frame_placement(c.frame_w, c.frame_h, c.out_w, c.out_h, Scaling::sharp);
   const auto frame_colour = [&](int x, int y) {
     x = std::clamp(x, 0, c.frame_w - 1);
     y = std::clamp(y, 0, c.frame_h - 1);

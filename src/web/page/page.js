@@ -19,17 +19,22 @@
   const elsewhere = document.getElementById('elsewhere');
   const playHere = document.getElementById('play-here');
 
+  // What the page knows of the game before it runs, from the C++
+  // (src/web/page_facts.cpp, in vizer.js): the game's file names, the
+  // failure numbers it knows, the bits of the modifier word.
+  const facts = createVizer.facts;
   const storagePrefix = 'vizer/';
-  const progressFileName = 'vizer5.sav';
-  const journalName = '.vizer5.sav.journal';
+  const progressFileName = facts.files.progress;
+  const journalName = facts.files.journal;
   // The tab holding the lock plays; asked to hand it over, it has this long.
   const lockName = 'vizer-game';
   const channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('vizer') : null;
   const handOverTime = 3000;
   // Failure numbers the game knows (the same as for files on disk).
-  const failure = { fileNotFound: 53, deviceError: 57, diskFull: 61, permissionDenied: 70, pathFileAccess: 75 };
+  const failure = facts.failure;
 
   let game = null;          // the module's way in: keyDown(), textTyped(), click()
+  let rules = null;         // the module's rule of where the frame goes: place(), wholeFactor()
   let wakeGame = null;      // resolves the game's wait for input
   let startNewGame = null;  // resolves the wait after the end screen
   let unsaved = false;
@@ -65,10 +70,13 @@
   // "sharp": the frame enlarged by the largest whole factor that fits (on
   // the canvas), then smoothly to the largest 4:3 rectangle that fits (by
   // the browser), the end screen's 400 lines stretched to the same height.
-  // "integer": the largest whole factor of device pixels that fits, as the
-  // window does; a screen too small for 1x gets the frame shrunk to fit.
+  // "integer": the largest whole factor of device pixels that fits; a
+  // screen too small for 1x gets the frame shrunk to fit. Both by the
+  // window's own rule, in device pixels, which the module works out; until
+  // the module is there the canvas, still empty, keeps its own size.
   // Zoomed, the picture is that size times the zoom, drawn at it.
   function fit() {
+    if (!rules) return;
     const ratio = window.devicePixelRatio || 1;
     // The stage's room inside its padding, which is for the focus ring.
     const style = getComputedStyle(stage);
@@ -76,19 +84,15 @@
       width: stage.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight),
       height: stage.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom),
     };
-    if (scaling === 'sharp') {
-      const width = Math.min(room.width, room.height * 4 / 3);
-      unzoomed = { width, height: width * 3 / 4 };
-    } else {
-      const fits = Math.min(room.width * ratio / frame.width, room.height * ratio / frame.height);
-      const factor = fits >= 1 ? Math.floor(fits) : fits;
-      unzoomed = { width: frame.width * factor / ratio, height: frame.height * factor / ratio };
-    }
+    const devicePixels = (css) => Math.max(0, Math.floor(css * ratio));
+    const placed = rules.place(frame.width, frame.height, devicePixels(room.width), devicePixels(room.height),
+      scaling === 'sharp');
+    unzoomed = { width: placed.width / ratio, height: placed.height / ratio };
     const width = unzoomed.width * zoom;
     const height = unzoomed.height * zoom;
-    const wholeFactor = (shown, pixels) => Math.min(maxFactor, Math.max(1, Math.floor(shown * ratio / pixels)));
-    factorX = scaling === 'sharp' ? wholeFactor(width, frame.width) : 1;
-    factorY = scaling === 'sharp' ? wholeFactor(height, frame.height) : 1;
+    const wholeFactor = (shown, pixels) => Math.min(maxFactor, rules.wholeFactor(pixels, Math.floor(shown * zoom)));
+    factorX = scaling === 'sharp' ? wholeFactor(placed.width, frame.width) : 1;
+    factorY = scaling === 'sharp' ? wholeFactor(placed.height, frame.height) : 1;
     if (canvas.width !== frame.width * factorX || canvas.height !== frame.height * factorY) {
       canvas.width = frame.width * factorX;
       canvas.height = frame.height * factorY;
@@ -368,6 +372,8 @@
   const page = {
     connect(way_in) {
       game = way_in;
+      rules = way_in;
+      fit();
     },
 
     show(rgba, width, height, x, y, w, h) {
@@ -503,10 +509,11 @@
 
   function modifierBits(event) {
     let bits = 0;
-    if (event.shiftKey) bits |= 1;
-    if (event.ctrlKey) bits |= 2;
-    if (event.altKey) bits |= 4;
-    if (event.altKey && leftAltDown) bits |= 8;
+    const bit = facts.modifierBits;
+    if (event.shiftKey) bits |= bit.shift;
+    if (event.ctrlKey) bits |= bit.ctrl;
+    if (event.altKey) bits |= bit.alt;
+    if (event.altKey && leftAltDown) bits |= bit.leftAlt;
     return bits;
   }
 
