@@ -124,6 +124,30 @@ test('two tabs: one plays, and Play here moves the game both ways with every let
   await context.close();
 });
 
+test('a tab that finds the game elsewhere takes it when that tab closes, and a waiting tab lets Play here pass', async () => {
+  const context = await browser.newContext();
+  const a = await GamePage.open(browser, { context });
+  await a.play(parseScript('x h <Right> i'));
+  const inA = await a.frame();
+  const b = await openSecondTab(context);
+  assert.equal(await elsewhere(b), 'The game is open in another tab');
+  await a.page.close();
+  await b.settle();
+  assert.ok(await playing(b), 'the tab that waited plays');
+  assert.equal(frameDifference(await b.frame(), inA), null, 'the tab that waited goes on from the closed one');
+  assert.equal(await b.note(), restoredNote);
+
+  const c = await openSecondTab(context);
+  const d = await openSecondTab(context);
+  await d.page.click('#play-here');
+  await d.settle();
+  await b.page.waitForSelector('#elsewhere:not([hidden])');
+  await expectOnePlaying([b, c, d], d, 'Play here with another tab waiting');
+  assert.equal(frameDifference(await d.frame(), inA), null, 'Play here goes on from the tab that played');
+  assert.deepEqual([...a.errors, ...b.errors, ...c.errors, ...d.errors], []);
+  await context.close();
+});
+
 test('a restored tab whose storage is cleared stores its whole journal again at the next key', async () => {
   const game = await GamePage.open(browser);
   await game.play(parseScript('x h <Right> i'));

@@ -41,6 +41,7 @@
   let journalLost = false;  // the journal could not be stored: letters can be lost
   let leavingOnPurpose = false;
   let releaseLock = null;   // lets the lock go, while this tab holds it
+  let waitForLock = null;   // aborts this tab's queued request for the lock
   let started = false;      // the game module runs in this tab
   const timing = { keyTimes: [], keyToCanvas: [], titleShownAt: null };
 
@@ -833,13 +834,30 @@
     showElsewhere('The game moved to another tab');
   }
 
+  // A tab that finds the game elsewhere as it opens waits for it: a tab just
+  // closed (or discarded) lets its lock go a moment after it is gone, and a
+  // tab still playing may be closed later.
+  function waitForGame() {
+    showElsewhere(openElsewhere);
+    waitForLock = new AbortController();
+    acquire({ signal: waitForLock.signal }).then((held) => {
+      if (!held) return;
+      elsewhere.hidden = true;
+      startGame();
+    });
+  }
+
+  // A tab that waits for the game leaves it to the tab whose "Play here" asks.
   channel?.addEventListener('message', (event) => {
-    if (event.data === 'take' && releaseLock) gameMoved();
+    if (event.data !== 'take') return;
+    if (releaseLock) gameMoved();
+    else waitForLock?.abort();
   });
 
   // The tab playing is asked to hand the game over; one that does not answer
   // (frozen) has it taken. A game stopped here starts anew, from the journal.
   playHere.addEventListener('click', async () => {
+    waitForLock?.abort();
     elsewhere.hidden = true;
     channel?.postMessage('take');
     if (!(await acquire({ signal: AbortSignal.timeout(handOverTime) })) && !(await acquire({ steal: true }))) {
@@ -861,6 +879,6 @@
   }
   setScaling(remembered, false);
   followVisibleHeight();
-  if (navigator.locks) acquire({ ifAvailable: true }).then((held) => (held ? startGame() : showElsewhere(openElsewhere)));
+  if (navigator.locks) acquire({ ifAvailable: true }).then((held) => (held ? startGame() : waitForGame()));
   else startGame();
 })();
