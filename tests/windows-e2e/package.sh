@@ -60,12 +60,16 @@ for entry in "${programs[@]}"; do
   grep -q 'name=""Microsoft.Windows.Common-Controls"" version=""6.0.0.0""' <<<"$resources" ||
     fail "$file's manifest does not ask for the common controls of version 6"
   # Run from the unpacked folder alone.
-  wine_run "$exe" --help >"$work/$file.help" 2>&1 || fail "$file --help failed"
+  # --help prints to standard output; what wine itself says under load goes
+  # to standard error, kept apart.
+  wine_run "$exe" --help >"$work/$file.help" 2>"$work/$file.err" ||
+    fail "$file --help failed: $(cat "$work/$file.err")"
 done
 for program in vizer vizer-replay; do
   mv "$work/$program.exe.help" "$work/$program.help"
 done
-cmp -s "$work/vizer.help" "$work/vizer.com.help" || fail "vizer.com --help is not vizer.exe's"
+cmp -s "$work/vizer.help" "$work/vizer.com.help" ||
+  fail "vizer.com --help is not vizer.exe's: $(diff "$work/vizer.help" "$work/vizer.com.help" | head -n 8)"
 
 # The programs' icon: bitmaps up to 64 pixels, with the V red in each, and
 # a PNG at 256.
