@@ -9,7 +9,8 @@ and what --help prints, from data/manual.toml, so that each is written once.
 
 PROGRAM is vizer or replay, SYSTEM linux or windows, FORMAT man or txt.
 The Markdown blocks are those of README.md and docs/*.md between the marks
-"<!-- made from data/manual.toml: PROGRAM PART -->" and
+"<!-- made from data/manual.toml: PROGRAM PART [SYSTEM] -->" (Linux's
+when no SYSTEM is named) and
 "<!-- end of what data/manual.toml made -->". Files are written only when
 what they hold changes, so that a configure rebuilds nothing needlessly.
 """
@@ -26,7 +27,7 @@ USAGE_WIDTH = 100 # a usage line longer than this goes on under its first option
 HELP_WIDTH = 80  # --help's, the usage line apart
 PROGRAM_NAMES = {"vizer": "vizer", "replay": "vizer-replay"}
 MARKDOWN_DOCUMENTS = ["README.md", "docs/*.md"]
-BEGIN = re.compile(r"^<!-- made from data/manual\.toml: (\S+) (\S+) -->$")
+BEGIN = re.compile(r"^<!-- made from data/manual\.toml: (\S+) (\S+)(?: (linux|windows))? -->$")
 END = "<!-- end of what data/manual.toml made -->"
 FORMATS = {"man", "txt", "md"}
 SYSTEMS = {"linux", "windows"}
@@ -403,14 +404,15 @@ def markdown_filled(manual, text, where):
             out.append(line)
             if begin:
                 block = begin.groups()
-                out += md_part(Renderer(manual, block[0], "md", "linux"), block[1])
+                program, part, system = block
+                out += md_part(Renderer(manual, program, "md", system or "linux"), part)
         elif line == END:
             out.append(line)
             block = None
         elif begin:
             sys.exit(f"manual.py: {where}:{number}: a block begins inside another")
     if block is not None:
-        sys.exit(f"manual.py: {where}: the block {' '.join(block)} has no end mark")
+        sys.exit(f"manual.py: {where}: the block {' '.join(filter(None, block))} has no end mark")
     return "\n".join(out)
 
 

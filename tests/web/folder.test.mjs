@@ -1,4 +1,4 @@
-// The page is a folder of its own, served as the README says: what a web
+// The page is a folder of its own, served as docs/building.md says: what a web
 // server of it hands out is the page and nothing of the build, and only to
 // this machine.
 import assert from 'node:assert/strict';
@@ -11,10 +11,10 @@ test("the page's folder holds the page's files and nothing else", () => {
   assert.deepEqual(readdirSync(webDir).sort(), pageFiles(webDir).sort());
 });
 
-test("the README's web server serves that folder on the loopback address alone", () => {
-  const readme = readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
-  const line = /`(python3 -m http\.server[^`]*)`/.exec(readme);
-  assert.ok(line, 'the README names no http.server line');
+test("the building guide's web server serves that folder on the loopback address alone", () => {
+  const guide = readFileSync(new URL('../../docs/building.md', import.meta.url), 'utf8');
+  const line = /`(python3 -m http\.server[^`]*)`/.exec(guide);
+  assert.ok(line, 'docs/building.md names no http.server line');
   const words = line[1].split(/\s+/);
   const after = (option) => words[words.indexOf(option) + 1];
   assert.equal(after('-b'), '127.0.0.1', line[1]);

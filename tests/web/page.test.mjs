@@ -2,7 +2,7 @@
 // an idle game costing no CPU, the touch row with the soft keyboard, and the
 // same game from a plain local web server.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
 import { chromiumOnly, frameDifference, GamePage, launchBrowser, webDir } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
@@ -203,20 +203,28 @@ test('the game, WebAssembly included, stays under its budget of 80 KB gzipped', 
   assert.ok(size < 80 * 1024, `vizer.js is ${kilobytes(size)} gzipped`);
 });
 
-test('the README gives the gzipped sizes that the build makes, within 2 %', () => {
-  const readme = readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
+test('docs/performance.md gives the gzipped sizes that the build makes, and no document another, within 2 %', () => {
+  const top = new URL('../../', import.meta.url);
+  const read = (name) => readFileSync(new URL(name, top), 'utf8');
   const close = (kb, bytes) => Math.abs(kb * 1024 - bytes) <= 0.02 * bytes;
+  const performance = read('docs/performance.md');
   const rows = sizeRows(webDir);
   for (const [what, bytes] of rows) {
-    const row = readme.split('\n').find((line) => line.startsWith(`| ${what} `));
-    assert.ok(row, `the README has no row "${what}"`);
+    const row = performance.split('\n').find((line) => line.startsWith(`| ${what} `));
+    assert.ok(row, `docs/performance.md has no row "${what}"`);
     const given = Number(/\| ([\d.]+) KB \|/.exec(row)?.[1]);
-    assert.ok(close(given, bytes), `${what}: the README says ${given} KB, the build makes ${kilobytes(bytes)}`);
+    assert.ok(close(given, bytes), `${what}: docs/performance.md says ${given} KB, the build makes ${kilobytes(bytes)}`);
   }
+  // A document that gives the whole page's size in passing must give the
+  // build's too.
   const [, [, page]] = rows;
-  const abouts = [...readme.matchAll(/about ([\d.]+) KB gzipped/g)].map((match) => Number(match[1]));
-  assert.ok(abouts.length > 0, 'the README gives the whole page as "about N KB gzipped"');
-  for (const given of abouts) assert.ok(close(given, page), `the README says about ${given} KB, the page is ${kilobytes(page)}`);
+  const documents = ['README.md', ...readdirSync(new URL('docs/', top)).filter((name) => name.endsWith('.md'))
+    .map((name) => `docs/${name}`)];
+  for (const name of documents) {
+    for (const [, given] of read(name).matchAll(/about ([\d.]+) KB gzipped/g)) {
+      assert.ok(close(Number(given), page), `${name} says about ${given} KB, the page is ${kilobytes(page)}`);
+    }
+  }
 });
 
 test('the page also runs from a plain local web server', async () => {

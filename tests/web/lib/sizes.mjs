@@ -1,6 +1,6 @@
 // What a player downloads, each file gzipped at level 6 (zlib) as a web
-// server sends it: the figures of bench/web and the README, which the tests
-// hold to the build.
+// server sends it: the figures of bench/web and docs/performance.md, which
+// the tests hold to the build.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -11,7 +11,8 @@ export const pageFiles = (webDir) => [...Object.keys(offlineFiles(webDir)), 'ser
 
 export const gzippedSize = (webDir, name) => gzipSync(readFileSync(join(webDir, name)), { level: 6 }).length;
 
-// The README's rows, named as bench/web prints them, with their bytes.
+// The rows of docs/performance.md, named as bench/web prints them, with
+// their bytes.
 export function sizeRows(webDir) {
   return [
     ['web: vizer.js (wasm inside), gzipped', gzippedSize(webDir, 'vizer.js')],
