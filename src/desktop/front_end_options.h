@@ -9,10 +9,11 @@
 
 #include "desktop/command_line.h"
 #include "desktop/scaling.h"
+#include "desktop/speech_setting.h"
+
 // vizer_known_options, vizer_usage and vizer_option_list (what --help prints
 // after the usage), made from data/manual.toml into the build tree.
 #include "desktop/vizer_option_table.h"
-#include "desktop/speech_setting.h"
 
 namespace vizer {
 

@@ -103,8 +103,8 @@ TEST(KeyLoop, FOneDrawsNothingAndTellsWhereTheCursorIs) {
   ASSERT_FALSE(t.host.said.empty());
   EXPECT_EQ(t.host.said.back().what, Announced::where);
   EXPECT_EQ(t.host.said.back().text,
-            std::string(testing::square_1_named) + ", E. 1 Across: " +
-                std::string(testing::across_1_clue) +
+            std::string(testing::square_1_named) +
+                ", E. 1 Across: " + std::string(testing::across_1_clue) +
                 ", 4 letters: E, blank, blank, blank. 1 Down: Ran off suddenly, 6 letters: E, "
                 "blank, blank, blank, blank, blank. 1 Across active. 1 of " +
                 std::to_string(square_count) + " squares filled");

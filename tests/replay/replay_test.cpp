@@ -196,8 +196,8 @@ TEST(Replay, AnnouncementsGoOneALineToStandardOutputOrAFile) {
   std::vector<std::string> texts;
   for (std::string line; std::getline(lines, line);) texts.push_back(line);
   ASSERT_EQ(texts.size(), 5u) << said.str();
-  EXPECT_EQ(texts[1], "1 Across: " + std::string(testing::across_1_clue) +
-                          ", 4 letters: empty. " + std::string(testing::square_1_named) + ", blank");
+  EXPECT_EQ(texts[1], "1 Across: " + std::string(testing::across_1_clue) + ", 4 letters: empty. " +
+                          std::string(testing::square_1_named) + ", blank");
   EXPECT_EQ(texts[2], "blank");
   EXPECT_EQ(texts[3], "Want To Save? Y/N");
 
