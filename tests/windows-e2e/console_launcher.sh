@@ -45,6 +45,11 @@ at_the_prompt() {  # COMMAND STATUS-FILE [COMMAND STATUS-FILE...]
     eventually test -e "$work/$2" || fail "cmd did not come to the end of: $1"
     shift 2
   done
+  # A Windows program that cmd did not wait for may still be starting, on a
+  # loaded machine long after cmd went on, and closing the console would end
+  # it: the console stays until what it writes is there.
+  local file
+  for file in "${written_before_exit[@]}"; do eventually test -s "$work/$file"; done
   printf 'exit\r' >&3
   eventually session_ended "$session" || fail "cmd did not end after exit"
   exec 3>&-
@@ -52,6 +57,7 @@ at_the_prompt() {  # COMMAND STATUS-FILE [COMMAND STATUS-FILE...]
 }
 session_ended() { ! kill -0 "$1" 2>/dev/null; }
 
+written_before_exit=(alone.err)
 at_the_prompt \
   "$(windows_path "${vizer_exe%.exe}") --dir \"$missing\" 2>$out\\launched.err" launched.status \
   "$(windows_path "${vizer_exe%.exe}") --version >$out\\version.out" version.status \
