@@ -11,9 +11,10 @@ if(IS_ABSOLUTE "${VIZER_GAME_PATH}")
 else()
   set(game "${CMAKE_INSTALL_PREFIX}/${VIZER_GAME_PATH}")
 endif()
-# Quoted as the Desktop Entry Specification asks when the path holds more
-# than plain characters: in double quotes, with " ` $ and \ escaped, then
-# the backslashes escaped again for the file's string value; % is doubled.
+# Quoted as freedesktop.org's rules for desktop entries ask when the path
+# holds more than plain characters: in double quotes, with " ` $ and \
+# escaped, then the backslashes escaped again for the file's string value;
+# % is doubled.
 if(NOT game MATCHES "^[A-Za-z0-9/._+-]+$")
   string(REGEX REPLACE "([\"`$\\])" "\\\\\\1" game "${game}")
   string(REPLACE "\\" "\\\\" game "${game}")
