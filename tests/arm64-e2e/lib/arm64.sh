@@ -19,12 +19,6 @@ arm64_programs() {  # REPLAY VIZER NATIVE-BUILD
   arm64_tree=$(dirname "$replay_arm64")
 }
 
-# A scratch directory, $work, removed on exit, for the tests with no window.
-scratch_directory() {
-  work=$(mktemp -d)
-  trap cleanup EXIT
-}
-
 arm64_run() { qemu-aarch64 "$@"; }
 
 # The arm64 package of the build tree, made afresh into DIR; sets $deb.

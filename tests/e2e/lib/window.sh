@@ -28,6 +28,13 @@ cleanup() {
   rm -rf "$work"
 }
 
+# A scratch directory, $work, that cleanup removes on exit: the tests with
+# no window call it themselves.
+scratch_directory() {
+  work=$(mktemp -d)
+  trap cleanup EXIT
+}
+
 # How long, in seconds, a check may take to come true. Generous, because a
 # machine running the whole suite can be slow; a check that passes costs none
 # of it.
@@ -54,8 +61,7 @@ window_test_setup() {  # VIZER-REPLAY VIZER SCREEN-SIZE; skips when no X server 
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/packages-test.txt)"
   done
 
-  work=$(mktemp -d)
-  trap cleanup EXIT
+  scratch_directory
   # The game remembers its window in the player's configuration, and --desktop
   # keeps its files in the player's data directory: a home of the test's own.
   export HOME="$work/home"

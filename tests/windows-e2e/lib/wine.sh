@@ -21,12 +21,6 @@ windows_programs() {  # REPLAY-EXE VIZER-EXE NATIVE-BUILD
   wine_prefix=$(dirname "$replay_exe")/wine
 }
 
-# A scratch directory, $work, removed on exit, for the tests with no window.
-scratch_directory() {
-  work=$(mktemp -d)
-  trap cleanup EXIT
-}
-
 wine_run() { "$top/tools/wine_run" "$wine_prefix" "$@"; }
 
 # A wine configuration of the test's own, a copy of the build tree's (its
