@@ -11,12 +11,12 @@
 
 #include "desktop/lock_refusal.h"
 #include "desktop/utf8_path.h"
-#include "host/failure.h"
 #include "host/file_system.h"
 #include "journal/journaled_game.h"
 #include "journal/no_journal.h"
 #include "output/presented_frame.h"
 #include "output/text_dump.h"
+#include "platform/paths.h"
 #include "platform/system.h"
 #include "png/png_writer.h"
 #include "progress/progress_file.h"
@@ -42,35 +42,34 @@ void write_text_file(const std::filesystem::path& path, const std::string& text)
   if (!out) throw std::runtime_error("cannot write " + utf8_of_path(path));
 }
 
-// Puts `bytes` under `name` in the folder of `files` whole, or not at all.
-void write_whole(FileSystem& files, const std::string& name, std::string_view bytes) {
-  const std::unique_ptr<OutputFile> file = files.open_output(name);
-  file->write(bytes);
-  file->commit();
-}
-
 // NAME.png, and in text mode NAME.txt with the cells, in out_dir, through
 // the same file system as the game's own files: each is written whole or
 // not at all, under a name that the system takes for a file (no device
 // name on Windows). Returns why a file could not be written, or nothing.
-std::optional<std::string> write_shot(FileSystem& out, const std::string& out_dir,
-                                      const PresentedFrame& shown, const std::string& name) {
+std::optional<std::string> write_shot(const std::string& out_dir, const PresentedFrame& shown,
+                                      const std::string& name) {
   std::string file = name + ".png";
+  const auto cannot_write = [&](std::string_view reason) {
+    return "cannot write " + utf8_of_path(path_of_utf8(out_dir) / path_of_utf8(file)) + ": " +
+           std::string(reason);
+  };
   try {
-    write_whole(out, file, png_bytes(shown.frame()));
+    if (auto reason =
+            system_files().replace_file(path_in(out_dir, file), png_bytes(shown.frame()))) {
+      return cannot_write(*reason);
+    }
     file = name + ".txt";
     if (shown.mode() == Mode::text) {
-      write_whole(out, file, text_dump(shown.text_cells()));
+      if (auto reason =
+              system_files().replace_file(path_in(out_dir, file), text_dump(shown.text_cells()))) {
+        return cannot_write(*reason);
+      }
     } else {
       // A stale dump would not match the picture.
       std::filesystem::remove(path_of_utf8(out_dir) / path_of_utf8(file));
     }
-  } catch (const Failure& failure) {
-    return "cannot write " + utf8_of_path(path_of_utf8(out_dir) / path_of_utf8(file)) + ": " +
-           std::string(failure_message(failure.number));
   } catch (const std::exception& error) {
-    return "cannot write " + utf8_of_path(path_of_utf8(out_dir) / path_of_utf8(file)) + ": " +
-           error.what();
+    return cannot_write(error.what());
   }
   return std::nullopt;
 }
@@ -113,10 +112,9 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
 
   try {
     std::filesystem::create_directories(path_of_utf8(options.out));
-    const std::unique_ptr<FileSystem> out = system_files().game_files(options.out);
     ScriptReader script(*script_stream);
     ReplayHost host(script, [&](const PresentedFrame& shown, const std::string& name) {
-      return write_shot(*out, options.out, shown, name);
+      return write_shot(options.out, shown, name);
     });
     if (announcements != nullptr) host.write_announcements_to(*announcements);
     const std::unique_ptr<FileSystem> files = system_files().game_files(options.dir);
@@ -167,7 +165,7 @@ int run_replay(const ReplayOptions& options, std::ostream& err) {
     }
     if (shot_failed()) return 1;
     if (bad_script) return replay_status::bad_script;
-    if (auto problem = write_shot(*out, options.out, host.shown(), "final")) {
+    if (auto problem = write_shot(options.out, host.shown(), "final")) {
       err << "vizer-replay: " << *problem << "\n";
       return 1;
     }
