@@ -64,17 +64,25 @@ struct GridCell {
   int column;
 };
 
-// The square index of a white cell; 0 for a black cell.
-constexpr int square_index_at(int row, int column) {
-  if (is_black(row, column)) return 0;
+// The square index of every cell, counted once in reading order: 0 for a
+// black cell. The words' letters are looked up through it at every key.
+inline constexpr auto square_indices = [] {
+  std::array<std::array<int, grid_size>, grid_size> indices{};
   int index = 0;
-  for (int r = 1; r <= row; ++r) {
+  for (int r = 1; r <= grid_size; ++r) {
     for (int c = 1; c <= grid_size; ++c) {
-      if (r == row && c > column) break;
-      if (!is_black(r, c)) ++index;
+      indices[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
+          is_black(r, c) ? 0 : ++index;
     }
   }
-  return index;
+  return indices;
+}();
+
+// The square index of a white cell; 0 for a black cell or one outside the
+// grid.
+constexpr int square_index_at(int row, int column) {
+  if (is_black(row, column)) return 0;
+  return square_indices[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
 }
 
 constexpr int count_cells(bool (*counted)(int row, int column)) {
