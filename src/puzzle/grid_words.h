@@ -50,11 +50,10 @@ constexpr GridWord word_through(GridCell cell, bool down) {
 constexpr GridWord word_numbered(int number, bool down) {
   for (std::size_t square = 1; square < square_cells.size(); ++square) {
     if (number_in_square[square] != number) continue;
-    const GridWord word = word_through(square_cells[square], down);
-    return word.exists() && word.start.row == square_cells[square].row &&
-                   word.start.column == square_cells[square].column
-               ? word
-               : GridWord{};
+    const GridCell cell = square_cells[square];
+    const bool begins =
+        down ? begins_down_word(cell.row, cell.column) : begins_across_word(cell.row, cell.column);
+    return begins ? word_through(cell, down) : GridWord{};
   }
   return {};
 }
