@@ -65,9 +65,9 @@ void space_key(Game& game) {
   if (!is_square(state.current_square)) return;
   erase_square(game);
   draw_cursor(game);
-  const bool was_blank = current_entry(state).empty();
   current_entry(state).clear();
-  say_square_changed(game, was_blank);
+  // A square just emptied fills no word.
+  say_square_changed(game, false);
 }
 
 }  // namespace vizer

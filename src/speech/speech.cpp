@@ -319,8 +319,7 @@ void say_solution_shown(Game& game) {
   summary.add(phrase::solution_shown);
   if (is_square(state.current_square)) {
     const GridCell cell = cell_of(state.current_square);
-    const char answer = solution_rows[static_cast<std::size_t>(cell.row - 1)]
-                                     [static_cast<std::size_t>(2 * cell.column - 1)];
+    const char answer = solution_cell(cell.row, cell.column);
     Words square;
     add_place(square, state.current_square);
     square.add(phrase::part);
