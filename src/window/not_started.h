@@ -4,14 +4,9 @@
 // to say it on: there the message shows in a message box as well, which
 // SDL shows without a window of the game's, and without its video running.
 
-#include <string>
-
 #include "desktop/desktop_start.h"
 
 namespace vizer {
-
-// The message, in a box titled as the game's window, until it is dismissed.
-void show_in_message_box(const std::string& message);
 
 // Writes what a run that ends before its game says, shows its message box,
 // and gives its exit status.
