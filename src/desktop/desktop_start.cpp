@@ -1,7 +1,6 @@
 #include "desktop/desktop_start.h"
 
 #include <algorithm>
-#include <sstream>
 #include <utility>
 
 #include "desktop/lock_refusal.h"
@@ -33,17 +32,6 @@ std::optional<std::string> game_folder_problem(const Folder& folder, const Folde
     return std::nullopt;
   }
   return folders.directory_problem(folder.path);
-}
-
-// Writes each warning, a line of `printed` with the program's name, and
-// keeps it without the name.
-void take_warnings(const std::string& printed, std::ostream& warnings,
-                   std::vector<std::string>& kept) {
-  std::istringstream lines(printed);
-  for (std::string line; std::getline(lines, line);) {
-    warnings << line << "\n";
-    kept.push_back(line.starts_with(program_prefix) ? line.substr(program_prefix.size()) : line);
-  }
 }
 
 // The options, or how the run ends without a game: a bad option, --help,
@@ -103,9 +91,12 @@ std::variant<DesktopStart, EarlyEnd> DesktopStart::begin(const std::vector<std::
   }
   start.lock_ = std::move(lock.held);
   if (!places.settings_file.empty()) {
-    std::ostringstream settings_warnings;
-    start.remembered_ = load_window_settings(places.settings_file, system.files, settings_warnings);
-    take_warnings(settings_warnings.str(), warnings, start.warnings_);
+    std::vector<std::string> ignored;
+    start.remembered_ = load_window_settings(places.settings_file, system.files, ignored);
+    for (std::string& warning : ignored) {
+      warnings << program_prefix << warning << "\n";
+      start.warnings_.push_back(std::move(warning));
+    }
   }
   start.ending_ = system.watch_ending_requests();
   return start;

@@ -15,24 +15,24 @@ std::string folder_of(const std::string& path) {
 }  // namespace
 
 WindowSettings load_window_settings(const std::string& path, const Files& files,
-                                    std::ostream& warnings) {
+                                    std::vector<std::string>& warnings) {
   const SmallFile file = files.read_small_file(path, longest_settings_file);
   switch (file.outcome) {
     case SmallFile::Outcome::missing:
       return {};
     case SmallFile::Outcome::failed:
-      warnings << "vizer: ignoring " << path << ": " << file.reason << "\n";
+      warnings.push_back("ignoring " + path + ": " + file.reason);
       return {};
     case SmallFile::Outcome::too_long:
-      warnings << "vizer: ignoring " << path << ": longer than " << longest_settings_file
-               << " bytes\n";
+      warnings.push_back("ignoring " + path + ": longer than " +
+                         std::to_string(longest_settings_file) + " bytes");
       return {};
     case SmallFile::Outcome::read:
       break;
   }
   auto parsed = parse_window_settings(file.text);
   if (auto* problem = std::get_if<std::string>(&parsed)) {
-    warnings << "vizer: ignoring " << path << ": " << *problem << "\n";
+    warnings.push_back("ignoring " + path + ": " + *problem);
     return {};
   }
   return std::get<WindowSettings>(parsed);

@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "desktop/window_settings.h"
 #include "platform/files.h"
@@ -14,9 +15,11 @@
 
 namespace vizer {
 
-// Warnings go to `warnings` as whole lines, with the program's name.
+// Why a file that is there was ignored joins `warnings`, without the
+// program's name.
 WindowSettings load_window_settings(const std::string& path, const Files& files,
-                                    std::ostream& warnings);
+                                    std::vector<std::string>& warnings);
+// Saving's warnings go to `warnings` as whole lines, with the program's name.
 // Makes the file's folder when it is missing; false after a warning.
 bool save_window_settings(const std::string& path, const WindowSettings& settings,
                           const Folders& folders, const Files& files, std::ostream& warnings);

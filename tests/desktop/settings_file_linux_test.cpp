@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "desktop/settings_file.h"
 #include "platform/system.h"
@@ -24,14 +26,14 @@ TEST(SettingsFile, OnlyAPlainFileIsRead) {
   const std::string path = (dir.path() / "vizer.conf").string();
   ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
   ::alarm(10);
-  std::ostringstream warnings;
+  std::vector<std::string> warnings;
   EXPECT_EQ(load_window_settings(path, system_files(), warnings), WindowSettings{});
-  EXPECT_EQ(warnings.str(), "vizer: ignoring " + path + ": not a plain file\n");
+  EXPECT_EQ(warnings, std::vector<std::string>{"ignoring " + path + ": not a plain file"});
   fs::remove(path);
   fs::create_symlink("/dev/zero", path);
-  warnings.str("");
+  warnings.clear();
   EXPECT_EQ(load_window_settings(path, system_files(), warnings), WindowSettings{});
-  EXPECT_EQ(warnings.str(), "vizer: ignoring " + path + ": not a plain file\n");
+  EXPECT_EQ(warnings, std::vector<std::string>{"ignoring " + path + ": not a plain file"});
   ::alarm(0);
 }
 
@@ -55,18 +57,20 @@ TEST(SettingsFile, SavingKeepsLinksAndModeAndLeavesNoStrays) {
   ASSERT_TRUE(save_window_settings(path, {true, 3}, system_folders(), system_files(), warnings))
       << warnings.str();
   EXPECT_TRUE(fs::is_symlink(folder / "vizer.conf"));
-  EXPECT_EQ(load_window_settings(path, system_files(), warnings), (WindowSettings{true, 3}));
+  std::vector<std::string> ignored;
+  EXPECT_EQ(load_window_settings(path, system_files(), ignored), (WindowSettings{true, 3}));
   EXPECT_EQ(dir.read("dotfiles/second-name"), dir.read("dotfiles/vizer.conf"));
   EXPECT_EQ(fs::status(dotfiles / "vizer.conf").permissions(), fs::perms(0644));
 
   // With one link only, the file is replaced, and the mode still stays.
   fs::remove(dotfiles / "second-name");
   ASSERT_TRUE(save_window_settings(path, {false, 2}, system_folders(), system_files(), warnings));
-  EXPECT_EQ(load_window_settings(path, system_files(), warnings), (WindowSettings{false, 2}));
+  EXPECT_EQ(load_window_settings(path, system_files(), ignored), (WindowSettings{false, 2}));
   EXPECT_EQ(fs::status(dotfiles / "vizer.conf").permissions(), fs::perms(0644));
   EXPECT_EQ(std::distance(fs::directory_iterator(dotfiles), fs::directory_iterator()), 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
   EXPECT_EQ(warnings.str(), "");
+  EXPECT_EQ(ignored, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/system.h"
 #include "support/system_reasons.h"
@@ -18,10 +20,10 @@ namespace fs = std::filesystem;
 
 TEST(SettingsFile, MissingIsNoSettingsAndNoWarning) {
   testing::TempDir dir;
-  std::ostringstream warnings;
+  std::vector<std::string> warnings;
   EXPECT_EQ(load_window_settings((dir.path() / "vizer.conf").string(), system_files(), warnings),
             WindowSettings{});
-  EXPECT_EQ(warnings.str(), "");
+  EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 TEST(SettingsFile, DamagedIsIgnoredWithOneWarningLine) {
@@ -34,20 +36,20 @@ TEST(SettingsFile, DamagedIsIgnoredWithOneWarningLine) {
   for (const Case& c : {Case{"scale=2\nfullscreen=perhaps\n", "line 2: fullscreen takes yes or no"},
                         Case{std::string(70000, '#'), "longer than 65536 bytes"}}) {
     dir.write("vizer.conf", c.text);
-    std::ostringstream warnings;
+    std::vector<std::string> warnings;
     EXPECT_EQ(load_window_settings(path, system_files(), warnings), WindowSettings{});
-    EXPECT_EQ(warnings.str(), "vizer: ignoring " + path + ": " + c.warning + "\n");
+    EXPECT_EQ(warnings, std::vector<std::string>{"ignoring " + path + ": " + c.warning});
   }
 }
 
 TEST(SettingsFile, UnreadableIsIgnoredWithAWarning) {
   testing::TempDir dir;
   fs::create_directory(dir.path() / "vizer.conf");
-  std::ostringstream warnings;
+  std::vector<std::string> warnings;
   const std::string path = (dir.path() / "vizer.conf").string();
   EXPECT_EQ(load_window_settings(path, system_files(), warnings), WindowSettings{});
-  EXPECT_EQ(warnings.str(),
-            "vizer: ignoring " + path + ": " + testing::reason_folder_read() + "\n");
+  EXPECT_EQ(warnings,
+            std::vector<std::string>{"ignoring " + path + ": " + testing::reason_folder_read()});
 }
 
 TEST(SettingsFile, SavingMakesTheFolderAndLeavesOnlyTheFile) {
@@ -59,8 +61,10 @@ TEST(SettingsFile, SavingMakesTheFolderAndLeavesOnlyTheFile) {
       << warnings.str();
   ASSERT_TRUE(save_window_settings(path, {false, 2}, system_folders(), system_files(), warnings))
       << warnings.str();
-  EXPECT_EQ(load_window_settings(path, system_files(), warnings), (WindowSettings{false, 2}));
+  std::vector<std::string> ignored;
+  EXPECT_EQ(load_window_settings(path, system_files(), ignored), (WindowSettings{false, 2}));
   EXPECT_EQ(warnings.str(), "");
+  EXPECT_EQ(ignored, std::vector<std::string>{});
   EXPECT_TRUE(testing::for_the_player_alone(folder));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }

@@ -9,6 +9,7 @@
 #include <future>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "desktop/settings_file.h"
 #include "platform/system.h"
@@ -28,14 +29,14 @@ TEST(SettingsFile, APipeIsNotReadAndHoldsNothingUp) {
   HANDLE writer = CreateNamedPipeW(wide.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
                                    1, 0, 0, 0, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  std::ostringstream warnings;
+  std::vector<std::string> warnings;
   auto loading = std::async(std::launch::async,
                             [&] { return load_window_settings(path, system_files(), warnings); });
   const bool waited = loading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout;
   CloseHandle(writer);  // which ends a read that waits
   EXPECT_FALSE(waited) << "reading the settings waited for the pipe";
   EXPECT_EQ(loading.get(), WindowSettings{});
-  EXPECT_EQ(warnings.str(), "vizer: ignoring " + path + ": not a plain file\n");
+  EXPECT_EQ(warnings, std::vector<std::string>{"ignoring " + path + ": not a plain file"});
 }
 
 // Saved as vizer5.sav is: a file of two links keeps both, its attributes
@@ -57,17 +58,19 @@ TEST(SettingsFile, SavingKeepsLinksAndAttributesAndLeavesNoStrays) {
   const std::string path = file.string();
   ASSERT_TRUE(save_window_settings(path, {true, 3}, system_folders(), system_files(), warnings))
       << warnings.str();
-  EXPECT_EQ(load_window_settings(path, system_files(), warnings), (WindowSettings{true, 3}));
+  std::vector<std::string> ignored;
+  EXPECT_EQ(load_window_settings(path, system_files(), ignored), (WindowSettings{true, 3}));
   EXPECT_EQ(dir.read("second-name"), dir.read("vizer/vizer.conf"));
   EXPECT_TRUE(hidden());
 
   // With one link only, the file is replaced, and the attributes still stay.
   fs::remove(dir.path() / "second-name");
   ASSERT_TRUE(save_window_settings(path, {false, 2}, system_folders(), system_files(), warnings));
-  EXPECT_EQ(load_window_settings(path, system_files(), warnings), (WindowSettings{false, 2}));
+  EXPECT_EQ(load_window_settings(path, system_files(), ignored), (WindowSettings{false, 2}));
   EXPECT_TRUE(hidden());
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
   EXPECT_EQ(warnings.str(), "");
+  EXPECT_EQ(ignored, std::vector<std::string>{});
 }
 
 }  // namespace
