@@ -1,7 +1,8 @@
+#include "desktop/lock_refusal.h"
+
 #include <filesystem>
 
 #include "desktop/utf8_path.h"
-#include "platform/game_lock.h"
 #include "progress/progress_file.h"
 
 namespace vizer {

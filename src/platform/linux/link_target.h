@@ -26,10 +26,6 @@ struct Target {
   std::string shown_directory;
   // The file standing there now, if any.
   std::optional<struct stat> existing;
-
-  std::string shown(const std::string& file) const {
-    return shown_directory.empty() ? file : shown_directory + "/" + file;
-  }
 };
 
 // Follows the links from `name` in `directory`; throws Failure for a loop, a

@@ -1,9 +1,10 @@
 #pragma once
 // When the program dies of a fault (SIGSEGV, SIGABRT, ... see
-// posix/ending_signals.h), the keyboard's real Num Lock is put back the way the
-// program found it before the fault takes its course: the handler that was
-// in place before (the system's default, which may write a core file, or a
-// sanitizer's report) then runs as if nothing had come between.
+// platform/linux/ending_signals.h), the keyboard's real Num Lock is put back
+// the way the program found it before the fault takes its course: the
+// handler that was in place before (the system's default, which may write a
+// core file, or a sanitizer's report) then runs as if nothing had come
+// between.
 //
 // Nothing in a broken program can be trusted, Xlib least of all, so the
 // request that switches the lock is prepared at the start, for a connection
