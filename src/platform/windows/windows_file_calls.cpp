@@ -248,13 +248,7 @@ class WindowsDirectory final : public SystemDirectory {
   static Opened open_to_sweep(const std::wstring& path) {
     Handle file =
         open_file(path, GENERIC_READ, share_all, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT);
-    BY_HANDLE_FILE_INFORMATION status{};
-    if (!file || !GetFileInformationByHandle(file.get(), &status) ||
-        (status.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) !=
-            0) {
-      return not_a_plain_file();
-    }
-    return opened(std::move(file));
+    return file && is_plain_file(file.get()) ? opened(std::move(file)) : not_a_plain_file();
   }
 
   // The link itself, when one stands there, so that it is refused.
