@@ -1,5 +1,7 @@
 #include "desktop/file_places.h"
 
+#include "platform/paths.h"
+
 namespace vizer {
 
 std::variant<FilePlaces, std::string> file_places(const FrontEndOptions& options,

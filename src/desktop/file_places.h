@@ -12,7 +12,6 @@
 
 #include "desktop/front_end_options.h"
 #include "platform/folders.h"
-#include "platform/paths.h"
 
 namespace vizer {
 

@@ -1,5 +1,7 @@
 #include "desktop/screenshot.h"
 
+#include "platform/paths.h"
+
 namespace vizer {
 namespace {
 

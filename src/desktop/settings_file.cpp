@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "desktop/file_places.h"
+#include "platform/paths.h"
 
 namespace vizer {
 namespace {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/paths.h"
+
 namespace vizer {
 namespace {
 
