@@ -167,17 +167,19 @@
   // The cursor is two red bars, 13 pixels long and two lines tall, at the
   // foot of its square (whose middle is 2 pixels right of where they start
   // and 7 lines above): a key that moved it drew them in an area of two
-  // lines of its own.
+  // lines of its own, found in the frame as it is shown.
   const cursorRed = [0xaa, 0x00, 0x00];
-  let drawnBars = [];
   let cursorAt = null;  // the middle of the cursor's square, in frame pixels
-  function followCursor() {
-    for (const [x, y, w] of drawnBars) {
-      const { data } = frameContext.getImageData(x, y, w, 1);
-      const start = [...Array(w).keys()].find((i) => cursorRed.every((value, c) => data[i * 4 + c] === value));
-      if (start !== undefined) cursorAt = { x: x + start + 2, y: y - 7 };
+  function findCursor(rgba, width, x, y, w) {
+    for (let i = 0; i < w; i++) {
+      const at = (y * width + x + i) * 4;
+      if (cursorRed.every((value, c) => rgba[at + c] === value)) {
+        cursorAt = { x: x + i + 2, y: y - 7 };
+        return;
+      }
     }
-    drawnBars = [];
+  }
+  function followCursor() {
     if (cursorAt) showFramePoint(cursorAt.x, cursorAt.y);
   }
 
@@ -250,7 +252,7 @@
   // The zoom stays as the soft keyboard comes and goes, the cursor in view.
   new ResizeObserver(() => {
     fit();
-    if (cursorAt) showFramePoint(cursorAt.x, cursorAt.y);
+    followCursor();
   }).observe(stage);
 
   // The height the browser shows of the page, less a soft keyboard that
@@ -385,7 +387,7 @@
       }
       frameContext.putImageData(new ImageData(rgba, width, height), 0, 0, x, y, w, h);
       drawFromFrame(x, y, w, h);
-      if (h === 2) drawnBars.push([x, y, w]);
+      if (h === 2) findCursor(rgba, width, x, y, w);
       if (timing.titleShownAt === null) timing.titleShownAt = performance.now();
       for (const t of timing.keyTimes) timing.keyToCanvas.push(performance.now() - t);
       timing.keyTimes.length = 0;
