@@ -30,6 +30,13 @@ std::string_view text_at(std::size_t offset) {
   return {start, strnlen(start, event_text.size() - offset)};
 }
 
+// The window's rule for a frame of frame_w x frame_h shown in room of
+// out_w x out_h, in sharp scaling when sharp is 1.
+vizer::Placement placed(int frame_w, int frame_h, int out_w, int out_h, int sharp) {
+  return vizer::frame_placement(frame_w, frame_h, out_w, out_h,
+                                sharp != 0 ? vizer::Scaling::sharp : vizer::Scaling::integer);
+}
+
 }  // namespace
 
 // In page_calls.js: hands the page its way in through the buffer.
@@ -60,17 +67,12 @@ int vizer_click(int x, int y, int tap) {
   return host.clicked({x, y}, tap != 0) ? 1 : 0;
 }
 
-// The size in device pixels of the frame of frame_w x frame_h shown in room
-// of out_w x out_h, in sharp scaling when sharp is 1: the window's rule.
+// The size in device pixels of the frame shown as placed() puts it.
 int vizer_placed_width(int frame_w, int frame_h, int out_w, int out_h, int sharp) {
-  return vizer::frame_placement(frame_w, frame_h, out_w, out_h,
-                                sharp != 0 ? vizer::Scaling::sharp : vizer::Scaling::integer)
-      .w;
+  return placed(frame_w, frame_h, out_w, out_h, sharp).w;
 }
 int vizer_placed_height(int frame_w, int frame_h, int out_w, int out_h, int sharp) {
-  return vizer::frame_placement(frame_w, frame_h, out_w, out_h,
-                                sharp != 0 ? vizer::Scaling::sharp : vizer::Scaling::integer)
-      .h;
+  return placed(frame_w, frame_h, out_w, out_h, sharp).h;
 }
 
 // The whole factor by which sharp scaling enlarges `source` frame pixels
