@@ -5,12 +5,10 @@
 // a storage full at the save, lose no letter either.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { chromiumOnly, fileUrl, frameDifference, GamePage, launchBrowser } from './lib/browser.mjs';
+import { chromiumOnly, fileUrl, frameDifference, GamePage, launchBrowser, restoredNote } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
 import { goldenScript } from './lib/scenarios.mjs';
 import { parseScript } from './lib/script.mjs';
-
-const restoredNote = 'Your game was brought back where you left it';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });

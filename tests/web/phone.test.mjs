@@ -89,7 +89,7 @@ describe('the phone layout, in sharp scaling', () => {
       // The keyboard takes the bottom of the view, which the page follows.
       await game.page.setViewportSize(shrunk);
       await game.page.waitForFunction(([w, h]) => innerWidth === w && innerHeight === h, [shrunk.width, shrunk.height]);
-      await game.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      await game.painted();
       const { screen, view } = await layout(game);
       assert.ok(screen.top >= -0.5 && screen.bottom <= view.height + 0.5 && screen.height > 0,
         `the picture (${screen.top.toFixed(1)} to ${screen.bottom.toFixed(1)}) in a view of ${view.height} px`);
@@ -265,9 +265,9 @@ test('a pinch zooms with the canvas drawn at the new size, a finger pans, and ke
 
   // The soft keyboard comes and goes: the zoom stays.
   await game.page.setViewportSize({ width: 412, height: 500 });
-  await game.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await game.painted();
   await game.page.setViewportSize({ width: 412, height: 915 });
-  await game.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await game.painted();
   assert.ok(Math.abs((await canvasSize(game)).width - zoomed.width) < 1, 'the zoom stayed');
   assert.deepEqual(game.errors, []);
   await game.close();
@@ -277,7 +277,7 @@ test('on a small phone with the soft keyboard up, the buttons wait behind the me
   const game = await GamePage.open(browser, { contextOptions: smallPhone });
   await game.click({ x: 500, y: 200 });
   await game.page.setViewportSize({ width: 360, height: 360 });
-  await game.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await game.painted();
   const { screen } = await layout(game);
   assert.ok(screen.height >= 180, `the board is ${screen.width.toFixed(0)} x ${screen.height.toFixed(0)} px`);
   assert.equal(await game.page.isVisible('#export'), false);

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, test } from 'node:test';
-import { chromiumOnly, frameDifference, GamePage, launchBrowser } from './lib/browser.mjs';
+import { chromiumOnly, frameDifference, GamePage, launchBrowser, restoredNote } from './lib/browser.mjs';
 import { replayRuns } from './lib/replay.mjs';
 import { parseScript } from './lib/script.mjs';
 
@@ -170,7 +170,7 @@ test('the notes that no progress is saved and that the game was brought back go 
   const again = await GamePage.open(browser);
   await again.play(parseScript('x b'));
   await again.reload();
-  assert.equal(await again.note(), 'Your game was brought back where you left it');
+  assert.equal(await again.note(), restoredNote);
   await again.play(parseScript('<Esc> n'));
   assert.ok(await again.page.evaluate(() => vizer.ended()));
   assert.doesNotMatch(await again.note(), /brought back/, 'at the end screen');

@@ -24,6 +24,9 @@ function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
 }
 
+// What the note under the game says after a load that brought a game back.
+export const restoredNote = 'Your game was brought back where you left it';
+
 export const browserName = process.env.VIZER_BROWSER ?? 'chromium';
 
 // Test options for a test that needs what only Chromium gives the tests:
@@ -75,6 +78,12 @@ export class GamePage {
   // Until the game waits for a key, or has ended.
   async settle() {
     await this.page.waitForFunction(() => window.vizer && (vizer.waiting() || vizer.ended()), null, { timeout: 30000 });
+  }
+
+  // Until the page has drawn what the last change made: two animation
+  // frames, so that layout and the canvas follow.
+  async painted() {
+    await this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   }
 
   async reload() {
