@@ -12,6 +12,7 @@ release_package() {  # BUILD-TREE
   cmake -S "$top" -B "$package_tree" -DCMAKE_BUILD_TYPE=Release -DVIZER_TESTS=OFF \
     -DVIZER_BENCH=OFF >"$work/configure.log" 2>&1 ||
     { cat "$work/configure.log" >&2; fail "configuring $package_tree"; }
+  ! grep -qi '^GTest' "$package_tree/CMakeCache.txt" || fail "a build without tests looks for GoogleTest"
   cmake --build "$package_tree" -j "$(nproc)" >"$work/build.log" 2>&1 ||
     { tail -40 "$work/build.log" >&2; fail "building $package_tree"; }
   rm -f "$package_tree"/vizer_*.deb
