@@ -69,9 +69,7 @@ replay_frame quit off "x h i <Right> <Esc> y" >/dev/null
 expect_window_shows "$work/replay-quit/final.png" "the installed game's end screen"
 cmp -s "$root/vizer5.sav" "$work/replay-quit/vizer5.sav" ||
   fail "the installed game's vizer5.sav differs from the replay's"
-keys space 2>/dev/null
-xdotool keyup space
-expect_game_exit 0 "dismissing the installed game's end screen"
+expect_game_exit_after_dismissing "the installed game"
 
 echo "PASS: installed into an arm64 root with what its Depends bring, the package's programs" \
   "start there and play as the native replay does"

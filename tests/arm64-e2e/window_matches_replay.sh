@@ -14,8 +14,7 @@ arm64_programs "$@"
 
 # The game as the native test starts it, through qemu-user (exec keeps the
 # process, so its signals and its window's process are the game's).
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+scratch_directory
 printf '#!/bin/sh\nexec qemu-aarch64 %q "$@"\n' "$vizer_arm64" >"$work/vizer"
 chmod +x "$work/vizer"
 bash "$here/../e2e/window_matches_replay.sh" "$native_replay" "$work/vizer"

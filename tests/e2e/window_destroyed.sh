@@ -45,11 +45,6 @@ screens=(
   "the end screen|x h i <Esc>|n"
 )
 
-size_is() {  # WIDTH HEIGHT
-  [ "$(xdotool getwindowgeometry --shell "$window" | awk -F= '
-    $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w "x" h }')" = "${1}x$2" ]
-}
-
 # Whether the journal in DIR brings back the frame that the replay tool
 # shows after TOKENS: the keys reached the game, and the journal kept them.
 journal_brings_back() {  # DIR TOKENS
@@ -57,7 +52,7 @@ journal_brings_back() {  # DIR TOKENS
   rm -rf "$copy" && mkdir -p "$copy"
   cp "$1/.vizer5.sav.journal" "$copy/" 2>/dev/null
   "$replay" --dir "$copy" --out "$copy" --numlock on --journal -e '' 2>/dev/null
-  cmp -s "$copy/final.png" "$work/expected/final.png"
+  cmp -s "$copy/final.png" "$work/replay-expected/final.png"
 }
 
 # The game has ended within LIMIT ms of START (date +%s%3N); sets took.
@@ -86,9 +81,8 @@ destroy_and_expect() {  # START-ROW SCREEN-ROW SIGNAL(or empty)
   [ -n "$full" ] && { eventually size_is "$screen_w" "$screen_h" || fail "$what: not full screen"; }
   # shellcheck disable=SC2086 # the tokens are words
   [ -n "$tokens" ] && type_tokens $tokens
-  mkdir -p "$work/expected"
-  "$replay" --dir "$work/expected" --out "$work/expected" --numlock on -e "$tokens" 2>/dev/null
-  rm -f "$work/expected/vizer5.sav"
+  rm -rf "$work/replay-expected"
+  replay_frame expected on "$tokens" >/dev/null
   # The keys reached the game: the journal holds them.
   [ -z "$tokens" ] || eventually journal_brings_back "$dir" ||
     fail "$what: the journal never held the keys $tokens"

@@ -14,12 +14,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/window.sh"
 window_test_setup "$1" "${2:-}" 1366x768
 
-# The client area of the game's window, as WIDTHxHEIGHT.
-window_size() {
-  xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'
-}
-window_is() { [ "$(window_size)" = "$1" ]; }
-
 # SCREEN and the size expected with each set of options (none: the default).
 cases=(
   "1366x768 920x690"
@@ -50,8 +44,7 @@ for entry in "${cases[@]}"; do
     ?*) read -r -a arguments <<<"$options" ;;
   esac
   start_game "$work/game" "${arguments[@]}"
-  eventually window_is "$expected" ||
-    fail "on $size with ${options:-no options}: the window is $(window_size), expected $expected"
+  expect_size "${expected%x*}" "${expected#*x}" "on $size with ${options:-no options}"
   keys x Escape n space 2>/dev/null  # the window is gone before the key is let go
   xdotool keyup space
   expect_game_exit 0 "quitting on $size"

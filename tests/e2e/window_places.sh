@@ -34,15 +34,6 @@ expect_title_later() {  # TITLE WHAT
   eventually title_is "$1" || expect_title "$@"
 }
 
-size_is() {  # WIDTH HEIGHT; sets seen_size
-  seen_size=$(xdotool getwindowgeometry --shell "$window" | awk -F= '
-    $1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w "x" h }')
-  [ "$seen_size" = "${1}x$2" ]
-}
-expect_size() {  # WIDTH HEIGHT WHAT
-  eventually size_is "$1" "$2" || fail "$3: the window is $seen_size, expected ${1}x$2"
-}
-
 expect_file() {  # PATH WHAT
   [ -f "$1" ] || fail "$2: there is no $1"
 }

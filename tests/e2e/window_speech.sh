@@ -53,8 +53,7 @@ speech_lines() { grep -c 'speech' "$work/game.err"; }
 short_keys=(x Right a Down b Escape y)
 short_script='x <Right> a <Down> b <Esc> y'
 replay_progress() {
-  mkdir -p "$work/replay-short"
-  "$replay" --dir "$work/replay-short" --out "$work/replay-short" -e "$short_script" 2>/dev/null
+  [ "$(replay_frame short off "$short_script")" = 0 ] || fail "the replay of the short game failed"
 }
 play_short_game() {  # WHAT DIR [FIRST-KEY]: the short game's keys from its FIRST-KEY'th on
   keys "${short_keys[@]:${3:-0}}"

@@ -77,9 +77,7 @@ while values:
 keys x a Escape y
 replay_frame saved off "x a <Esc> y" >/dev/null
 expect_window_shows "$work/replay-saved/final.png" "the installed game's end screen"
-keys space 2>/dev/null
-xdotool keyup space
-expect_game_exit 0 "the installed game"
+expect_game_exit_after_dismissing "the installed game"
 cmp -s "$app_data/vizer5.sav" "$work/replay-saved/vizer5.sav" ||
   fail "the installed game did not keep its progress in %APPDATA%\\vizer"
 

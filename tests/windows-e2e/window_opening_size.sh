@@ -13,11 +13,6 @@ source "$here/../e2e/lib/window.sh"
 source "$here/lib/wine.sh"
 windows_window_test_setup "$@"
 
-window_size() {
-  xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'
-}
-window_is() { [ "$(window_size)" = "$1" ]; }
-
 # SCREEN DPI EXPECTED; wine's desktop takes the size of the display its
 # session starts on, so each screen has a session of its own.
 for entry in "1366x768 96 920x690" "1920x1080 96 1296x972" "3840x2160 144 2592x1944"; do
@@ -29,8 +24,7 @@ for entry in "1366x768 96 920x690" "1920x1080 96 1296x972" "3840x2160 144 2592x1
   wine_run reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
     >/dev/null 2>&1 || fail "cannot set $dpi DPI"
   start_game "$work/game"
-  eventually window_is "$expected" ||
-    fail "on $size at $dpi DPI: the window is $(window_size), expected $expected"
+  expect_size "${expected%x*}" "${expected#*x}" "on $size at $dpi DPI"
   keys x Escape n space 2>/dev/null  # the window is gone before the key is let go
   xdotool keyup space
   expect_game_exit 0 "quitting on $size"

@@ -16,16 +16,16 @@ source "$here/../e2e/lib/window.sh"
 source "$here/lib/wine.sh"
 windows_window_test_setup "$@"
 
-mkdir -p "$work/replay"
-"$native_replay" --dir "$work/replay" --out "$work/replay" -e 'x <Right> a <Down> b <Esc> y' 2>/dev/null
+[ "$(replay_frame short off 'x <Right> a <Down> b <Esc> y')" = 0 ] ||
+  fail "the native replay of the short game failed"
 
 play_to_the_end() {  # DIR WHAT
   keys x Right a Down b Escape y
-  expect_window_shows "$work/replay/final.png" "$2: the end screen"
+  expect_window_shows "$work/replay-short/final.png" "$2: the end screen"
   keys space 2>/dev/null  # the window goes before the key's release, which then finds none
   expect_game_exit 0 "$2"
   xdotool keyup space
-  cmp -s "$work/replay/vizer5.sav" "$1/vizer5.sav" || fail "$2: vizer5.sav is not the replay's"
+  cmp -s "$work/replay-short/vizer5.sav" "$1/vizer5.sav" || fail "$2: vizer5.sav is not the replay's"
 }
 speech_lines() { without_cr <"$work/game.err" | grep -c 'speech'; }
 

@@ -1,10 +1,11 @@
 # shellcheck shell=bash
 # Helpers for the tests of a game brought back from its journal, sourced
-# after window.sh (and its setup) by tests/e2e/window_restore.sh and
-# tests/windows-e2e/window_restore.sh. The keys come from the committed tour
-# of the game (docs/pictures/tour.keys, then return.keys for the next game);
-# the frames to compare with from the replay tool of $replay, whose keyboard
-# starts with Num Lock as $num_lock_at_start says (on or off).
+# after window.sh (and its setup) by tests/e2e/window_restore.sh,
+# tests/e2e/window_destroyed.sh and tests/windows-e2e/window_restore.sh.
+# The keys come from the committed tour of the game (docs/pictures/tour.keys,
+# then return.keys for the next game); the frames to compare with from the
+# replay tool of $replay, whose keyboard starts with Num Lock as
+# $num_lock_at_start says (on or off).
 
 restored_note="Your game was brought back where you left it"
 # A game brought back says so in its title from its first frame.
@@ -65,12 +66,6 @@ expect_restored() {  # DIR FRAME WHAT [ARGUMENT...]
   eventually title_is "Vizer - $restored_note" || fail "$3: the title does not say the game came back"
   tr -d '\r' <"$work/game.err" | grep -qxF "vizer: $restored_note" ||
     fail "$3: standard error does not say it"
-}
-
-expect_game_exit_after_dismissing() {  # WHAT
-  keys space 2>/dev/null
-  xdotool keyup space
-  expect_game_exit 0 "$1: dismissing the end screen"
 }
 
 # The uncut tour's last frame and progress file, for finish_tour.

@@ -217,6 +217,18 @@ expected_picture() {  # FRAME-PNG WIDTH HEIGHT OUT-PNG
     -extent "${2}x${3}-$((($2 - w) / 2))-$((($3 - h) / 2))" "PNG24:$4"
 }
 
+# The client area of the game's window, as WIDTHxHEIGHT.
+game_window_size() {
+  xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'
+}
+size_is() {  # WIDTH HEIGHT; sets seen_size
+  seen_size=$(game_window_size)
+  [ "$seen_size" = "${1}x$2" ]
+}
+expect_size() {  # WIDTH HEIGHT WHAT
+  eventually size_is "$1" "$2" || fail "$3: the window is $seen_size, expected ${1}x$2"
+}
+
 picture_is() {  # X-WINDOW FRAME-PNG WIDTH HEIGHT; sets seen_size and differing
   import -window "$1" "PNG24:$work/seen.png" 2>/dev/null || return 1
   seen_size=$(identify -format '%wx%h' "$work/seen.png")
@@ -249,4 +261,11 @@ expect_game_exit() {  # STATUS WHAT
   local status=$?
   game_pid=""
   [ "$status" = "$1" ] || fail "$2: exit status $status, expected $1"
+}
+
+# A key dismisses the end screen, and the game ends with 0.
+expect_game_exit_after_dismissing() {  # WHAT
+  keys space 2>/dev/null
+  xdotool keyup space
+  expect_game_exit 0 "$1: dismissing the end screen"
 }
