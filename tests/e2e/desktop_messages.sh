@@ -18,13 +18,6 @@ source "$here/lib/window.sh"
 window_test_setup "$1" "${2:-}" 1280x1024
 echo "not a folder" >"$work/file"
 
-# SDL's message box names neither a process nor a class, and xdotool does
-# not find it by name: it is the top window titled Vizer without a class.
-box_shown() {
-  box=$(xwininfo -root -tree | awk '$2 == "\"Vizer\":" && $3 == "()" { print $1; exit }')
-  [ -n "$box" ]
-}
-
 # What ends a start: its name, the environment and options, the exit
 # status and the first line on standard error.
 ends=(
@@ -34,22 +27,6 @@ ends=(
   "a window that cannot open|SDL_VIDEO_X11_WINDOW_VISUALID=0x1|1|vizer: cannot open a window"
   "a bad option|--scale 0|2|vizer: --scale takes a whole number from 1 to 8"
 )
-
-# Runs vizer with WORDS (VAR=value first, then options) in the background.
-start_vizer() {  # WORDS...
-  local settings=() options=() word
-  for word in "$@"; do
-    if [[ $word == [A-Z_]*=* ]]; then settings+=("$word"); else options+=("$word"); fi
-  done
-  (cd "$work" && exec env "${settings[@]}" "$vizer" "${options[@]}" >/dev/null 2>"$work/game.err") &
-  game_pid=$!
-}
-
-expect_said() {  # STATUS LINE WHAT
-  expect_game_exit "$1" "$3"
-  [ "$(head -n 1 "$work/game.err")" = "$2" ] ||
-    fail "$3: standard error says \"$(head -n 1 "$work/game.err")\", expected \"$2\""
-}
 
 for end in "${ends[@]}"; do
   IFS='|' read -r what words status line <<<"$end"

@@ -147,12 +147,6 @@ status=$?
 # From the menu, where no terminal shows it, a message box says it too.
 "$vizer" --desktop --dir "$dir" >"$work/second.out" 2>"$work/second.err" &
 second_pid=$!
-# SDL's message box names neither a process nor a class, and xdotool does
-# not find it by name: it is the top window titled Vizer without a class.
-box_shown() {
-  box=$(xwininfo -root -tree | awk '$2 == "\"Vizer\":" && $3 == "()" { print $1; exit }')
-  [ -n "$box" ]
-}
 eventually box_shown || fail "a second game from the menu showed no message box"
 x_helper close "$box"
 eventually eval '! kill -0 "$second_pid" 2>/dev/null' || fail "the message box did not go"

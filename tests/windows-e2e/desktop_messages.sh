@@ -29,33 +29,9 @@ box_dismissed() {
   game_ended
 }
 
-box_shown() {
-  box=$(xdotool search --all --pid "$game_pid" --onlyvisible --name '^Vizer$' 2>/dev/null |
-    head -n 1)
-  [ -n "$box" ]
-}
-
-# As from Explorer: no console, standard error to a file.
-start_vizer() {  # [VAR=value...] [ARGUMENT...]
-  local settings=() options=() word
-  for word in "$@"; do
-    if [[ $word == [A-Z_]*=* ]]; then settings+=("$word"); else options+=("$word"); fi
-  done
-  (cd "$work" && exec env "${settings[@]}" "${game_launcher[@]}" "$vizer" "${options[@]}" \
-    >/dev/null 2>"$work/game.err") &
-  game_pid=$!
-}
-
-expect_said() {  # STATUS LINE WHAT
-  expect_game_exit "$1" "$3"
-  local said
-  said=$(without_cr <"$work/game.err" | head -n 1)
-  [ "$said" = "$2" ] || fail "$3: standard error says \"$said\", expected \"$2\""
-}
-
 expect_box() {  # STATUS LINE WHAT [VAR=value...] [ARGUMENT...]
   start_vizer "${@:4}"
-  eventually box_shown || fail "$3: no message box"
+  eventually box_shown_by "$game_pid" || fail "$3: no message box"
   eventually box_dismissed
   expect_said "$1" "$2" "$3"
 }
@@ -64,7 +40,7 @@ expect_box 1 "vizer: $nowhere does not exist" "a --dir that does not exist" --di
 # The data folder stands where a file is.
 echo "not a folder" >"$app_data/vizer"
 start_vizer
-eventually box_shown || fail "a data folder that cannot be made: no message box"
+eventually box_shown_by "$game_pid" || fail "a data folder that cannot be made: no message box"
 eventually box_dismissed
 expect_game_exit 1 "a data folder that cannot be made"
 said=$(without_cr <"$work/game.err" | head -n 1)

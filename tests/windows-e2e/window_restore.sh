@@ -85,12 +85,7 @@ script -qfec "$command" /dev/null </dev/null >/dev/null 2>&1 || status=$?
 "${game_launcher[@]}" "$vizer" --dir "$(windows_path "$linked")" >"$work/second.out" \
   2>"$work/second.err" &
 second_pid=$!
-box_shown() {
-  box=$(xdotool search --all --pid "$second_pid" --onlyvisible --name '^Vizer$' 2>/dev/null |
-    head -n 1)
-  [ -n "$box" ]
-}
-eventually box_shown || fail "a second game as from Explorer showed no message box"
+eventually box_shown_by "$second_pid" || fail "a second game as from Explorer showed no message box"
 xdotool key --window "$box" Return
 eventually eval '! kill -0 "$second_pid" 2>/dev/null' || fail "the message box did not go"
 wait "$second_pid"

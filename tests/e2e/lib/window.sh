@@ -156,6 +156,38 @@ game_window_ready_or_ended() { game_ended || game_window_ready; }
 # default.
 game_launcher=()
 
+# The native game's message box, when one shows: sets $box. SDL's box names
+# neither a process nor a class, and xdotool does not find it by name: it is
+# the top window titled Vizer without a class.
+box_shown() {
+  box=$(xwininfo -root -tree | awk '$2 == "\"Vizer\":" && $3 == "()" { print $1; exit }')
+  [ -n "$box" ]
+}
+
+# What a program wrote, without the CR of Windows' line ends.
+without_cr() { tr -d '\r'; }
+
+# Starts vizer in $work in the background, as from the desktop when no
+# window follows: WORDS are VAR=value settings, then its options; standard
+# error goes to game.err.
+start_vizer() {  # [VAR=value...] [ARGUMENT...]
+  local settings=() options=() word
+  for word in "$@"; do
+    if [[ $word == [A-Z_]*=* ]]; then settings+=("$word"); else options+=("$word"); fi
+  done
+  (cd "$work" && exec env "${settings[@]}" "${game_launcher[@]}" "$vizer" "${options[@]}" \
+    >/dev/null 2>"$work/game.err") &
+  game_pid=$!
+}
+
+# The game ends with STATUS, the first line of its standard error LINE.
+expect_said() {  # STATUS LINE WHAT
+  expect_game_exit "$1" "$3"
+  local said
+  said=$(without_cr <"$work/game.err" | head -n 1)
+  [ "$said" = "$2" ] || fail "$3: standard error says \"$said\", expected \"$2\""
+}
+
 start_game() {  # DIR [ARGUMENT...]: starts vizer in DIR and waits until its window can take keys
   mkdir -p "$1"
   (cd "$1" && exec "${game_launcher[@]}" "$vizer" "${@:2}" >"$work/game.out" 2>"$work/game.err") &

@@ -49,8 +49,11 @@ windows_folder() {  # AppData/Roaming | Pictures ...
   echo "$wine_prefix/drive_c/users/$(id -un)/$1"
 }
 
-# Standard output or error of a Windows program, as a POSIX one writes it.
-without_cr() { tr -d '\r'; }
+# The message box that the game PID shows, when it shows one: sets $box.
+box_shown_by() {  # PID
+  box=$(xdotool search --all --pid "$1" --onlyvisible --name '^Vizer$' 2>/dev/null | head -n 1)
+  [ -n "$box" ]
+}
 
 # The path of a program here as Windows programs (cmd) name it.
 windows_path() { echo "Z:${1//\//\\}"; }
