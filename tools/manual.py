@@ -251,11 +251,16 @@ def man_synopsis_lines(items):
     return lines + ([line] if line else [])
 
 
-def txt_part(r, part, argument):
+def plain_synopsis(r):
+    """The synopsis as README.txt and Markdown show it: indented, unstyled."""
     name = PROGRAM_NAMES[r.program]
+    first, second = r.synopsis()
+    return wrapped_usage(name, first, "    ") + [f"    {name} {plain_words(second)}"]
+
+
+def txt_part(r, part, argument):
     if part == "synopsis":
-        first, second = r.synopsis()
-        return wrapped_usage(name, first, "    ") + [f"    {name} {plain_words(second)}"]
+        return plain_synopsis(r)
     if part in r.section.get("paragraph", {}):
         return textwrap.wrap(r.text(r.section["paragraph"][part]), WIDTH)
     lines = []
@@ -290,10 +295,8 @@ def hanging(label, text, column, width):
 
 
 def md_part(r, part):
-    name = PROGRAM_NAMES[r.program]
     if part == "synopsis":
-        first, second = r.synopsis()
-        return wrapped_usage(name, first, "    ") + [f"    {name} {plain_words(second)}"]
+        return plain_synopsis(r)
     if part in r.section.get("paragraph", {}):
         return textwrap.wrap(r.text(r.section["paragraph"][part]), 76)
     header = {
@@ -334,7 +337,7 @@ def help_text(r):
         else:
             lines.append(label)
         lines += [" " * column + line for line in given]
-    lines += [line.strip() for line in only_for(section["help_tail"], "help", r.system).strip().split("\n")]
+    lines += help_lines(r, section["help_tail"])
     for line in lines:
         if len(line) > HELP_WIDTH:
             sys.exit(f"manual.py: this --help line of {PROGRAM_NAMES[r.program]} is longer "
@@ -342,17 +345,19 @@ def help_text(r):
     return "".join(line + "\n" for line in lines)
 
 
+def cpp_escaped(text):
+    return text.replace("\\", "\\\\").replace('"', '\\"')
+
+
 def cpp_string(text):
-    escaped = text.replace("\\", "\\\\").replace('"', '\\"')
-    return "\n".join(f'    "{line}\\n"' for line in escaped.split("\n")[:-1])
+    return "\n".join(f'    "{line}\\n"' for line in cpp_escaped(text).split("\n")[:-1])
 
 
 def header(manual, program, system):
     r = Renderer(manual, program, "help", system)
     name = PROGRAM_NAMES[program]
     first, _ = r.synopsis()
-    usage = f"usage: {name} {plain_words(first)}".replace("\\", "\\\\").replace('"', '\\"')
-    prefix = "vizer" if program == "vizer" else "replay"
+    usage = cpp_escaped(f"usage: {name} {plain_words(first)}")
     table = ",\n".join(
         f'    {{"{o.get("name", "")}", {"true" if "value" in o else "false"}'
         + (f", '{o['short']}'" if "short" in o else "") + "}"
@@ -368,14 +373,14 @@ def header(manual, program, system):
 
 namespace vizer {{
 
-inline constexpr auto {prefix}_known_options = std::to_array<KnownOption>({{
+inline constexpr auto {program}_known_options = std::to_array<KnownOption>({{
 {table},
 }});
 
-inline constexpr std::string_view {prefix}_usage = "{usage}";
+inline constexpr std::string_view {program}_usage = "{usage}";
 
 // What --help prints after the usage.
-inline constexpr std::string_view {prefix}_option_list =
+inline constexpr std::string_view {program}_option_list =
 {cpp_string(help_text(r))};
 
 }}  // namespace vizer
