@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -109,9 +108,7 @@ TEST_F(LinuxSaves, ADirectoryThatRefusesNewFilesSavesInPlaceWhereTheFileIsWritab
   EXPECT_EQ(dir.read("vizer5.sav"), "new bytes");
   EXPECT_EQ(status_of("vizer5.sav").st_ino, inode);
   EXPECT_EQ(dir.read("locked"), "kept");
-  auto found = names();
-  std::sort(found.begin(), found.end());
-  EXPECT_EQ(found, (std::vector<std::string>{"locked", "vizer5.sav"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"locked", "vizer5.sav"}));
 }
 
 // The save keeps the old file's permission bits, and its group where the
