@@ -16,21 +16,9 @@ std::string folder_of(const std::string& path) {
 
 WindowSettings load_window_settings(const std::string& path, const Files& files,
                                     std::vector<std::string>& warnings) {
-  const SmallFile file = files.read_small_file(path, longest_settings_file);
-  switch (file.outcome) {
-    case SmallFile::Outcome::missing:
-      return {};
-    case SmallFile::Outcome::failed:
-      warnings.push_back("ignoring " + path + ": " + file.reason);
-      return {};
-    case SmallFile::Outcome::too_long:
-      warnings.push_back("ignoring " + path + ": longer than " +
-                         std::to_string(longest_settings_file) + " bytes");
-      return {};
-    case SmallFile::Outcome::read:
-      break;
-  }
-  auto parsed = parse_window_settings(file.text);
+  const std::optional<std::string> text = files.read_settings_file(path, warnings);
+  if (!text) return {};
+  auto parsed = parse_window_settings(*text);
   if (auto* problem = std::get_if<std::string>(&parsed)) {
     warnings.push_back("ignoring " + path + ": " + *problem);
     return {};

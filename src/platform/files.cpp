@@ -31,4 +31,23 @@ std::optional<std::string> Files::replace_file(const std::string& path,
   return std::nullopt;
 }
 
+std::optional<std::string> Files::read_settings_file(const std::string& path,
+                                                     std::vector<std::string>& warnings) const {
+  SmallFile file = read_small_file(path, longest_settings_file);
+  switch (file.outcome) {
+    case SmallFile::Outcome::read:
+      return std::move(file.text);
+    case SmallFile::Outcome::missing:
+      break;
+    case SmallFile::Outcome::failed:
+      warnings.push_back("ignoring " + path + ": " + file.reason);
+      break;
+    case SmallFile::Outcome::too_long:
+      warnings.push_back("ignoring " + path + ": longer than " +
+                         std::to_string(longest_settings_file) + " bytes");
+      break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace vizer

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/file_system.h"
 #include "host/journal_storage.h"
@@ -58,6 +59,12 @@ class Files {
   // several links keeps them, the mode is kept). Returns why it failed, or
   // nothing.
   std::optional<std::string> replace_file(const std::string& path, std::string_view text) const;
+
+  // A settings file's text (at most longest_settings_file); nothing for a
+  // missing one, and for one that is there but cannot be read, with why it
+  // is ignored added to `warnings`.
+  std::optional<std::string> read_settings_file(const std::string& path,
+                                                std::vector<std::string>& warnings) const;
 
   // Makes a file for writing under path only where nothing stands, not even
   // a link, so that each name is claimed by one writer only.

@@ -28,25 +28,6 @@ std::string home_directory() {
   return {};
 }
 
-// The text of a settings file; empty, with a warning where it cannot be read.
-std::string settings_text(const std::string& path, std::vector<std::string>& warnings) {
-  SmallFile file = system_files().read_small_file(path, longest_settings_file);
-  switch (file.outcome) {
-    case SmallFile::Outcome::read:
-      return std::move(file.text);
-    case SmallFile::Outcome::missing:
-      break;
-    case SmallFile::Outcome::failed:
-      warnings.push_back("ignoring " + path + ": " + file.reason);
-      break;
-    case SmallFile::Outcome::too_long:
-      warnings.push_back("ignoring " + path + ": longer than " +
-                         std::to_string(longest_settings_file) + " bytes");
-      break;
-  }
-  return {};
-}
-
 }  // namespace
 
 PlayerDirectories LinuxFolders::player_directories() const {
@@ -56,8 +37,8 @@ PlayerDirectories LinuxFolders::player_directories() const {
   directories.config_home = xdg_base_directory(std::getenv("XDG_CONFIG_HOME"), home, ".config");
   if (!directories.config_home.empty()) {
     const std::string user_dirs = path_in(directories.config_home, "user-dirs.dirs");
-    directories.pictures =
-        pictures_in_user_dirs(settings_text(user_dirs, directories.warnings), home);
+    directories.pictures = pictures_in_user_dirs(
+        system_files().read_settings_file(user_dirs, directories.warnings).value_or(""), home);
     if (directories.pictures && directory_problem(*directories.pictures)) {
       directories.pictures.reset();
     }
